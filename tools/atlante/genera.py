@@ -927,7 +927,7 @@ def main():
     ap.add_argument("--catalogo", help="overlay-dump --catalogo output (JSON lines): the maps' pictures, "
                                        "insets and the labels each places")
     ap.add_argument("--sovrapposizioni", help="overlay-dump output (JSON lines): labels, colours, years")
-    ap.add_argument("--solo", nargs="*", default=[], help="draw only these pictures (no thumbnails of others, no insets)")
+    ap.add_argument("--solo", nargs="*", default=[], help="draw only these pictures and their insets (no thumbnails of others)")
     ap.add_argument("--tavole", default=QUI,
                     help="folder of politie.tsv, etichette-politie.tsv, correzioni.tsv, leggende.tsv")
     ap.add_argument("--vendi", metavar="DATI",
@@ -1101,9 +1101,11 @@ def main():
     # a picture of two panels, the left one: the map's own date)
     inserti = []
     for n, r in INSERTI.items():
-        if args.solo and n not in args.solo:
-            continue
         carta = next(f for _, f, i in catalogo if i == n)
+        # a picture redrawn alone takes its inset along, which would otherwise
+        # keep the territories of the picture's last full run
+        if args.solo and n not in args.solo and carta not in args.solo:
+            continue
         inserti.append((n, r, os.path.join(atl, n), strati_di[carta][0]))
     misure, conti = {}, {}
     with concurrent.futures.ProcessPoolExecutor(max_workers=args.processi) as ex:
