@@ -335,8 +335,9 @@ def main():
                 errore(tabella, n, problema)
             chiave_definita(tabella, n, a2)
         elif op == "poligono":
-            a1 = chiave_con_tono(tabella, n, a1)
-            chiave_definita(tabella, n, a1)
+            if a1 != territori.NESSUNO:
+                a1 = chiave_con_tono(tabella, n, a1)
+                chiave_definita(tabella, n, a1)
             problema = poligono_valido(a2)
             if problema:
                 errore(tabella, n, problema)

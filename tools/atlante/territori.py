@@ -33,6 +33,10 @@ QUI = os.path.dirname(os.path.abspath(__file__))
 # land colour for land no polity of the table claims (set by genera.py).
 QUIETE = 0.6
 TERRA = (206, 192, 146)
+# The key of a hand-drawn territory (poligono) that no polity claims: land the
+# data gives to a state that did not hold it (a desert beyond a frontier),
+# drawn over it in the land colour.
+NESSUNO = "-"
 
 
 def miscela(a, b, t):
@@ -156,7 +160,9 @@ class Tavole:
             arg = campi[2:] + [""] * 3
             if op not in ("sezione", "aggiungi", "togli", "come", "poligono"):
                 raise ValueError("correzioni.tsv:%d: unknown operation %s" % (n, op))
-            if op in ("aggiungi", "poligono"):
+            if op == "poligono" and arg[0].strip() == NESSUNO:
+                pass
+            elif op in ("aggiungi", "poligono"):
                 try:
                     chiave, tono = chiave_e_tono(arg[1] if op == "aggiungi" else arg[0])
                 except ValueError as e:
@@ -355,6 +361,10 @@ def strati_della_carta(tav, foto, sezione, colori_legenda, pannello=None):
             pol = _da_fonte(a1, sezione)
             sopra.append(Strato(f, b, pol, a1, chiave, chiave in nominate, "aggiunta",
                                 a_mano=[a1.startswith("poligono:")] * len(pol)))
+        elif op == "poligono" and a1 == NESSUNO:
+            f, b = colori(None)
+            sopra.append(Strato(f, b, _parse_poligono(a2), "poligono " + a1, None, False, "poligono",
+                                a_mano=[True]))
         elif op == "poligono":
             chiave, tono = chiave_e_tono(a1)
             f, b = colori(chiave, tono)
