@@ -1,5 +1,6 @@
 #include "toolkit/MMControl.h"
 
+#include "toolkit/LetturaMidi.h"
 #include "toolkit/Percorsi.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -32,7 +31,7 @@ namespace forma {
 namespace {
 
 constexpr double FrequenzaCampionamento = 44100.0;
-constexpr int Canali = 16;
+constexpr int Canali = CanaliMidi;
 constexpr int CanaleBatteria = 9;  // General MIDI's percussion channel
 constexpr int BancoBatteria = 128;
 
@@ -198,163 +197,6 @@ QString trovaSoundFont() {
         if (QFileInfo(QString::fromLatin1(candidato)).isFile()) return QString::fromLatin1(candidato);
     return {};
 }
-
-// A variable-length quantity of at most four bytes.
-bool leggiVlq(const QByteArray& dati, qsizetype& pos, qsizetype fine, std::uint32_t& valore) {
-    valore = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (pos >= fine) return false;
-        const auto byte = static_cast<std::uint8_t>(dati[pos++]);
-        valore = (valore << 7) | (byte & 0x7F);
-        if (!(byte & 0x80)) return true;
-    }
-    return false;
-}
-
-std::uint32_t leggi32(const QByteArray& dati, qsizetype pos) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<std::uint8_t>(dati[pos + i]);
-    return v;
-}
-
-std::uint16_t leggi16(const QByteArray& dati, qsizetype pos) {
-    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(dati[pos]) << 8) |
-                                      static_cast<std::uint8_t>(dati[pos + 1]));
-}
-
-}  // namespace
-
-// What the player needs to know of a track before it plays: where its
-// sequence ends, and which instrument each channel starts with, so that only
-// those are loaded from the SoundFont.
-struct MMControl::Partitura {
-    struct Canale {
-        bool suona = false;  // it plays at least one note
-        int banco = 0;
-        int programma = -1;  // none before its first note: the channel's default
-    };
-    std::int64_t fineTick = 0;  // the last end of track, in ticks
-    std::array<Canale, Canali> canali;
-};
-
-// Reads a Standard MIDI File whole before it reaches the player: the player
-// would take a broken file as one that has already played to its end.
-// Returns why it is not playable, or nothing (and then fills the score).
-QString MMControl::leggiMidi(const QByteArray& dati, Partitura& partitura) {
-    if (dati.size() < 14 || !dati.startsWith("MThd")) return QStringLiteral("not a MIDI file");
-    const std::uint32_t lunghezzaTesta = leggi32(dati, 4);
-    if (lunghezzaTesta < 6 || 8 + qsizetype(lunghezzaTesta) > dati.size())
-        return QStringLiteral("broken MIDI header");
-    const std::uint16_t formato = leggi16(dati, 8);
-    const std::uint16_t tracce = leggi16(dati, 10);
-    const std::uint16_t divisione = leggi16(dati, 12);
-    if (formato > 2 || tracce == 0) return QStringLiteral("broken MIDI header");
-    if (divisione == 0 || (divisione & 0x8000)) return QStringLiteral("unsupported MIDI time division");
-
-    // Per channel: the tick of its first note, and its program changes with
-    // the bank each one selects.
-    struct CambioProgramma {
-        std::int64_t tick;
-        int banco;
-        int programma;
-    };
-    std::array<std::int64_t, Canali> primaNota;
-    primaNota.fill(std::numeric_limits<std::int64_t>::max());
-    std::array<std::vector<CambioProgramma>, Canali> cambi;
-
-    qsizetype pos = 8 + lunghezzaTesta;
-    int tracceLette = 0;
-    while (tracceLette < tracce) {
-        if (pos + 8 > dati.size()) return QStringLiteral("truncated MIDI file");
-        const QByteArray tipo = dati.mid(pos, 4);
-        const std::uint32_t lunghezza = leggi32(dati, pos + 4);
-        pos += 8;
-        if (qsizetype(lunghezza) > dati.size() - pos) return QStringLiteral("truncated MIDI file");
-        const qsizetype fine = pos + lunghezza;
-        if (tipo != "MTrk") {  // chunks of other kinds are skipped
-            pos = fine;
-            continue;
-        }
-        std::uint8_t stato = 0;
-        bool finita = false;
-        std::int64_t tick = 0;
-        std::array<int, Canali> banco{};
-        while (pos < fine && !finita) {
-            std::uint32_t delta = 0;
-            if (!leggiVlq(dati, pos, fine, delta) || pos >= fine) return QStringLiteral("broken MIDI track");
-            tick += delta;
-            std::uint8_t byte = static_cast<std::uint8_t>(dati[pos]);
-            if (byte & 0x80) {
-                ++pos;
-                stato = byte;
-            } else if (stato == 0) {
-                return QStringLiteral("broken MIDI track");
-            }
-            if (stato == 0xFF) {
-                if (pos >= fine) return QStringLiteral("broken MIDI track");
-                const auto tipoMeta = static_cast<std::uint8_t>(dati[pos++]);
-                std::uint32_t n = 0;
-                if (!leggiVlq(dati, pos, fine, n) || qsizetype(n) > fine - pos)
-                    return QStringLiteral("broken MIDI track");
-                pos += n;
-                if (tipoMeta == 0x2F) finita = true;
-                stato = 0;  // meta and system events cancel the running status
-            } else if (stato == 0xF0 || stato == 0xF7) {
-                std::uint32_t n = 0;
-                if (!leggiVlq(dati, pos, fine, n) || qsizetype(n) > fine - pos)
-                    return QStringLiteral("broken MIDI track");
-                pos += n;
-                stato = 0;
-            } else if (stato >= 0xF0) {
-                return QStringLiteral("broken MIDI track");
-            } else {
-                const int byteDati = (stato & 0xF0) == 0xC0 || (stato & 0xF0) == 0xD0 ? 1 : 2;
-                if (fine - pos < byteDati) return QStringLiteral("broken MIDI track");
-                for (int i = 0; i < byteDati; ++i)
-                    if (static_cast<std::uint8_t>(dati[pos + i]) & 0x80) return QStringLiteral("broken MIDI track");
-                const int canale = stato & 0x0F;
-                const int primo = static_cast<std::uint8_t>(dati[pos]);
-                const int secondo = byteDati > 1 ? static_cast<std::uint8_t>(dati[pos + 1]) : 0;
-                switch (stato & 0xF0) {
-                case 0x90:
-                    if (secondo > 0) primaNota[canale] = std::min(primaNota[canale], tick);
-                    break;
-                case 0xB0:
-                    if (primo == 0) banco[canale] = secondo;  // bank select
-                    break;
-                case 0xC0:
-                    cambi[canale].push_back({tick, banco[canale], primo});
-                    break;
-                default:
-                    break;
-                }
-                pos += byteDati;
-            }
-        }
-        if (!finita) return QStringLiteral("MIDI track without its end");
-        partitura.fineTick = std::max(partitura.fineTick, tick);
-        pos = fine;
-        ++tracceLette;
-    }
-
-    for (int canale = 0; canale < Canali; ++canale) {
-        Partitura::Canale& c = partitura.canali[std::size_t(canale)];
-        c.suona = primaNota[std::size_t(canale)] != std::numeric_limits<std::int64_t>::max();
-        if (!c.suona) continue;
-        // The instrument of its first note: the last change at or before it.
-        const CambioProgramma* scelto = nullptr;
-        for (const CambioProgramma& cambio : cambi[std::size_t(canale)])
-            if (cambio.tick <= primaNota[std::size_t(canale)] && (!scelto || cambio.tick >= scelto->tick))
-                scelto = &cambio;
-        if (scelto) {
-            c.banco = scelto->banco;
-            c.programma = scelto->programma;
-        }
-    }
-    return {};
-}
-
-namespace {
 
 // How a track is to be heard, as the settings stood when Play was sent.
 struct Uscita {

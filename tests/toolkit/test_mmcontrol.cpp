@@ -474,6 +474,12 @@ TEST_F(MMControlTest, FileMancantiOGuasti) {
     traccaCorta.chop(10);
     QByteArray smpte = buono;
     smpte[12] = char(0xE7);
+    // Files the player itself would misread: it divides by the tempo, and a
+    // tempo of any length but three makes it drop the file as played.
+    QByteArray tempoZero = buono;
+    tempoZero[26] = tempoZero[27] = tempoZero[28] = 0;
+    const QByteArray tempoCorto = prova::fileMidi(480, {0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1, 0x00, 0x90, 60, 0x60, 0x60,
+                                                        0x80, 60, 0x40, 0x00, 0xFF, 0x2F, 0x00});
     struct Caso {
         const char* nome;
         const char* file;
@@ -487,6 +493,8 @@ TEST_F(MMControlTest, FileMancantiOGuasti) {
         {"track shorter than its length", "corta.mid", traccaCorta},
         {"track without its end", "senzafine.mid", senzaFine},
         {"timecode division", "smpte.mid", smpte},
+        {"tempo of zero", "tempozero.mid", tempoZero},
+        {"tempo of two bytes", "tempocorto.mid", tempoCorto},
         {"a folder", "cartella.mid", std::nullopt},
     };
     QDir(cartella.path()).mkdir(QStringLiteral("cartella.mid"));
