@@ -1,6 +1,7 @@
 #include "toolkit/MMControl.h"
 
 #include "toolkit/LetturaMidi.h"
+#include "toolkit/LibreriaSintetizzatore.h"
 #include "toolkit/Percorsi.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 
 #include <fluidsynth.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -62,120 +60,6 @@ void scriviUnaVolta(bool& detto, const QString& riga) {
         detto = true;
     }
     scrivi(riga);
-}
-
-// The synthesizer's library is opened on the control's thread when its
-// first synthesizer is made, not linked to the program: linked, it and the
-// forty-odd libraries it brings (sound servers, codecs, instrument formats)
-// would be mapped and relocated before main(), while the reader waits for
-// the first frame. Its functions are called through this table.
-#define CARTAVIVA_FUNZIONI_SINTETIZZATORE(X)                                                             \
-    X(fluid_set_log_function)                                                                           \
-    X(new_fluid_settings)                                                                               \
-    X(delete_fluid_settings)                                                                            \
-    X(fluid_settings_setnum)                                                                            \
-    X(fluid_settings_setint)                                                                            \
-    X(fluid_settings_setstr)                                                                            \
-    X(new_fluid_synth)                                                                                  \
-    X(delete_fluid_synth)                                                                               \
-    X(fluid_synth_sfload)                                                                               \
-    X(fluid_synth_all_sounds_off)                                                                       \
-    X(fluid_synth_cc)                                                                                   \
-    X(fluid_synth_pitch_wheel_sens)                                                                     \
-    X(fluid_synth_pin_preset)                                                                           \
-    X(fluid_synth_unpin_preset)                                                                         \
-    X(fluid_synth_unset_program)                                                                        \
-    X(fluid_synth_bank_select)                                                                          \
-    X(fluid_synth_program_change)                                                                       \
-    X(fluid_synth_write_float)                                                                          \
-    X(new_fluid_player)                                                                                 \
-    X(delete_fluid_player)                                                                              \
-    X(fluid_player_add_mem)                                                                             \
-    X(fluid_player_play)                                                                                \
-    X(fluid_player_stop)                                                                                \
-    X(fluid_player_get_status)                                                                          \
-    X(fluid_player_get_current_tick)                                                                    \
-    X(new_fluid_audio_driver2)                                                                          \
-    X(delete_fluid_audio_driver)
-
-struct Libreria {
-#define CARTAVIVA_PUNTATORE(nome) decltype(&::nome) nome = nullptr;
-    CARTAVIVA_FUNZIONI_SINTETIZZATORE(CARTAVIVA_PUNTATORE)
-#undef CARTAVIVA_PUNTATORE
-};
-
-void silenziaLog(const Libreria& fs);
-void deviaLogGLib(void* libreria);
-
-std::mutex mutexLibreria;
-QString nomeLibreria = QStringLiteral(CARTAVIVA_LIBRERIA_SINTETIZZATORE);
-
-// The library's table, or null (said once on stderr) when it cannot be
-// opened or lacks a function. Opened once per name and never closed: the
-// synthesizers made from it live until their controls go. Any thread.
-const Libreria* apriLibreria() {
-    std::lock_guard<std::mutex> blocco(mutexLibreria);
-    static std::map<QString, std::unique_ptr<Libreria>> aperte;
-    const auto [voce, nuova] = aperte.try_emplace(nomeLibreria);
-    if (!nuova) return voce->second.get();
-    void* libreria = dlopen(QFile::encodeName(nomeLibreria).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!libreria) {
-        scrivi(QStringLiteral("cannot load the synthesizer (%1), no music").arg(QString::fromLocal8Bit(dlerror())));
-        return nullptr;
-    }
-    auto funzioni = std::make_unique<Libreria>();
-    const char* mancante = nullptr;
-#define CARTAVIVA_RISOLVI(nome)                                                                         \
-    if (!mancante && !(funzioni->nome = reinterpret_cast<decltype(funzioni->nome)>(dlsym(libreria, #nome)))) \
-        mancante = #nome;
-    CARTAVIVA_FUNZIONI_SINTETIZZATORE(CARTAVIVA_RISOLVI)
-#undef CARTAVIVA_RISOLVI
-    if (mancante) {
-        scrivi(QStringLiteral("cannot load the synthesizer (%1 has no %2), no music")
-                   .arg(nomeLibreria, QLatin1String(mancante)));
-        return nullptr;
-    }
-    silenziaLog(*funzioni);
-    deviaLogGLib(libreria);
-    voce->second = std::move(funzioni);
-    return voce->second.get();
-}
-
-// The synthesizer's own log would add lines of its own for every failed
-// attempt at an audio device; what matters is reported here, once.
-void logSintetizzatore(int livello, const char* messaggio, void*) {
-    if (livello == FLUID_PANIC) std::fprintf(stderr, "fluidsynth: %s\n", messaggio);
-}
-
-void silenziaLog(const Libreria& fs) {
-    for (int livello : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fs.fluid_set_log_function(livello, logSintetizzatore, nullptr);
-}
-
-// The synthesizer reads some instrument formats through a GLib-based
-// library, which writes its own complaints about a damaged file straight to
-// stderr ("** CRITICAL **: ipatch_..."), past the synthesizer's log. While
-// a SoundFont loads on a control's thread, GLib's messages from that thread
-// are taken here, and the control says in its own line what went wrong;
-// from any other thread, or at any other time, they go on as before. GLib
-// comes with the synthesizer's library, and is looked up through it.
-using GestoreGLib = void (*)(const char* dominio, int livello, const char* messaggio, void* dati);
-using ImpostaGestoreGLib = GestoreGLib (*)(GestoreGLib gestore, void* dati);
-thread_local bool caricandoSoundFont = false;
-std::atomic<GestoreGLib> gestoreGLibPrecedente{nullptr};
-
-void gestoreGLib(const char* dominio, int livello, const char* messaggio, void* dati) {
-    if (caricandoSoundFont) return;
-    if (GestoreGLib precedente = gestoreGLibPrecedente.load()) precedente(dominio, livello, messaggio, dati);
-}
-
-void deviaLogGLib(void* libreria) {
-    static std::once_flag fatto;
-    std::call_once(fatto, [libreria] {
-        auto imposta = reinterpret_cast<ImpostaGestoreGLib>(dlsym(libreria, "g_log_set_default_handler"));
-        if (!imposta) return;
-        gestoreGLibPrecedente = imposta(gestoreGLib, nullptr);
-    });
 }
 
 // The SoundFont named by a test (empty: the distribution's).
@@ -314,7 +198,9 @@ struct MMControl::Motore {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         caricato = true;
         if (chiusura.load()) return false;
-        fs = apriLibreria();
+        QString difetto;
+        fs = apriLibreria(difetto);
+        if (!difetto.isEmpty()) scrivi(QStringLiteral("cannot load the synthesizer (%1), no music").arg(difetto));
         if (!fs) return false;
         impostazioni = fs->new_fluid_settings();
         if (impostazioni) {
@@ -335,9 +221,8 @@ struct MMControl::Motore {
         // No preset is selected yet: the channels take only the instruments
         // of the track that plays.
         if (!file.isEmpty()) {
-            caricandoSoundFont = true;
+            SilenzioGLib silenzio;
             soundFont = fs->fluid_synth_sfload(sintetizzatore, QFile::encodeName(file).constData(), 0);
-            caricandoSoundFont = false;
         }
         if (soundFont == FLUID_FAILED && [&] {
                 std::lock_guard<std::mutex> blocco(condivisi);
@@ -562,8 +447,7 @@ void MMControl::setSoundFont(const QString& file) {
 }
 
 void MMControl::setSynthLibrary(const QString& file) {
-    std::lock_guard<std::mutex> blocco(mutexLibreria);
-    nomeLibreria = file.isEmpty() ? QStringLiteral(CARTAVIVA_LIBRERIA_SINTETIZZATORE) : file;
+    impostaFileLibreria(file);
 }
 
 int MMControl::Mode() const {
