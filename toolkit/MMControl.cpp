@@ -1,12 +1,12 @@
 #include "toolkit/MMControl.h"
 
+#include "toolkit/CercaSoundFont.h"
 #include "toolkit/LetturaMidi.h"
 #include "toolkit/LibreriaSintetizzatore.h"
 #include "toolkit/Percorsi.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <fluidsynth.h>
@@ -66,20 +66,13 @@ void scriviUnaVolta(bool& detto, const QString& riga) {
 std::mutex mutexSoundFont;
 QString soundFontScelto;
 
-// The General MIDI SoundFonts of the distribution, where their packages put them.
+// The SoundFont to load: the one a test named, or the distribution's.
 QString trovaSoundFont() {
     {
         std::lock_guard<std::mutex> blocco(mutexSoundFont);
         if (!soundFontScelto.isEmpty()) return soundFontScelto;
     }
-    static const char* const candidati[] = {
-        "/usr/share/sounds/sf2/default-GM.sf2",    "/usr/share/sounds/sf3/default-GM.sf3",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/sounds/sf2/MuseScore_General.sf2",
-    };
-    for (const char* candidato : candidati)
-        if (QFileInfo(QString::fromLatin1(candidato)).isFile()) return QString::fromLatin1(candidato);
-    return {};
+    return primoSoundFont(SoundFontDiSistema());
 }
 
 // How a track is to be heard, as the settings stood when Play was sent.
@@ -228,7 +221,7 @@ struct MMControl::Motore {
                 std::lock_guard<std::mutex> blocco(condivisi);
                 return soundFontDetti.insert(file).second;
             }())
-            scrivi(file.isEmpty() ? QStringLiteral("no General MIDI SoundFont in /usr/share/sounds/sf2, no music")
+            scrivi(file.isEmpty() ? rigaSenzaSoundFont(SoundFontDiSistema())
                                   : QStringLiteral("SoundFont %1 cannot be read, no music").arg(file));
         return true;
     }

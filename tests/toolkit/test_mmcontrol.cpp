@@ -1,6 +1,7 @@
 // The multimedia control against the real synthesizer, rendering to nowhere
 // and faster than real time, with small MIDI files written here.
 #include "toolkit/MMControl.h"
+#include "toolkit/CercaSoundFont.h"
 
 #include <gtest/gtest.h>
 
@@ -706,6 +707,42 @@ TEST_F(MMControlTest, PercorsiConBarreRovesciate) {
         controllo.setCommand(QStringLiteral("Close"));
     }
     QDir::setCurrent(prima);
+}
+
+// The SoundFont is the first of the places looked in that holds a file (a
+// link to one counts); when none does, the one line names every place.
+TEST_F(MMControlTest, DoveSiCercaIlSoundFont) {
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella.sf2"));
+    scrivi(cartella.filePath(QStringLiteral("vero.sf2")), QByteArray("RIFF"));
+    QFile::link(cartella.filePath(QStringLiteral("vero.sf2")), cartella.filePath(QStringLiteral("collegato.sf2")));
+    QFile::link(cartella.filePath(QStringLiteral("manca.sf2")), cartella.filePath(QStringLiteral("rotto.sf2")));
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> candidati;
+        const char* trovato;  // empty: none
+    };
+    const std::vector<Caso> casi = {
+        {"none there", {"manca.sf2", "altro.sf3"}, ""},
+        {"a folder and a dangling link are no SoundFont", {"cartella.sf2", "rotto.sf2"}, ""},
+        {"the first file after those that are not", {"manca.sf2", "cartella.sf2", "vero.sf2", "collegato.sf2"},
+         "vero.sf2"},
+        {"a link to a file", {"rotto.sf2", "collegato.sf2", "vero.sf2"}, "collegato.sf2"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QStringList candidati;
+        for (const char* nome : caso.candidati) candidati << cartella.filePath(QString::fromLatin1(nome));
+        const QString atteso = *caso.trovato ? cartella.filePath(QString::fromLatin1(caso.trovato)) : QString();
+        EXPECT_EQ(forma::primoSoundFont(candidati).toStdString(), atteso.toStdString());
+    }
+
+    const QStringList& diSistema = forma::SoundFontDiSistema();
+    for (const char* percorso : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+                                 "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        EXPECT_TRUE(diSistema.contains(QString::fromLatin1(percorso))) << percorso;
+    const QString riga = forma::rigaSenzaSoundFont(diSistema);
+    EXPECT_FALSE(riga.contains(QLatin1Char('\n')));
+    for (const QString& percorso : diSistema) EXPECT_TRUE(riga.contains(percorso)) << riga.toStdString();
 }
 
 // On a machine without any sound device, the output chosen by itself plays
