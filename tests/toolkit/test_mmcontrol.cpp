@@ -15,11 +15,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using forma::MMControl;
@@ -359,8 +363,12 @@ TEST_F(MMControlTest, ComandiDuranteIlCaricamento) {
 }
 
 // A control that goes while its synthesizer is loading (held, or really
-// under way) goes at once and cleanly.
+// under way) goes cleanly and soon: it waits for no more than the step of
+// the loading in hand. Were it to wait for the loading to be let go, a guard
+// lets it go after a while, and the time shows it.
 TEST_F(MMControlTest, DistruttoDuranteIlCaricamento) {
+    using namespace std::chrono_literals;
+    constexpr auto Limite = 750ms;
     for (bool trattenuto : {true, false}) {
         SCOPED_TRACE(trattenuto ? "held" : "under way");
         MMControl::setLoadingHeld(trattenuto);
@@ -368,8 +376,26 @@ TEST_F(MMControlTest, DistruttoDuranteIlCaricamento) {
         controllo->setFileName(lungo);
         controllo->setCommand(QStringLiteral("Open"));
         controllo->setCommand(QStringLiteral("Play"));
+        if (trattenuto) scorri(50, [] {});  // the control's thread is then waiting to load
+
+        std::mutex mutex;
+        std::condition_variable fine;
+        bool andato = false;
+        std::thread guardia([&] {
+            std::unique_lock<std::mutex> blocco(mutex);
+            if (!fine.wait_for(blocco, 5s, [&] { return andato; })) MMControl::setLoadingHeld(false);
+        });
+        const auto inizio = std::chrono::steady_clock::now();
         controllo.reset();
+        const auto durata = std::chrono::steady_clock::now() - inizio;
+        {
+            std::lock_guard<std::mutex> blocco(mutex);
+            andato = true;
+        }
+        fine.notify_all();
+        guardia.join();
         MMControl::setLoadingHeld(false);
+        EXPECT_LT(durata, Limite) << std::chrono::duration_cast<std::chrono::milliseconds>(durata).count() << " ms";
     }
 }
 
