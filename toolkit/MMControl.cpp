@@ -1,18 +1,17 @@
 #include "toolkit/MMControl.h"
 
+#include "toolkit/CercaSoundFont.h"
+#include "toolkit/LetturaMidi.h"
+#include "toolkit/LibreriaSintetizzatore.h"
 #include "toolkit/Percorsi.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <fluidsynth.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -20,8 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <limits>
-#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -32,7 +29,7 @@ namespace forma {
 namespace {
 
 constexpr double FrequenzaCampionamento = 44100.0;
-constexpr int Canali = 16;
+constexpr int Canali = CanaliMidi;
 constexpr int CanaleBatteria = 9;  // General MIDI's percussion channel
 constexpr int BancoBatteria = 128;
 
@@ -65,296 +62,18 @@ void scriviUnaVolta(bool& detto, const QString& riga) {
     scrivi(riga);
 }
 
-// The synthesizer's library is opened on the control's thread when its
-// first synthesizer is made, not linked to the program: linked, it and the
-// forty-odd libraries it brings (sound servers, codecs, instrument formats)
-// would be mapped and relocated before main(), while the reader waits for
-// the first frame. Its functions are called through this table.
-#define CARTAVIVA_FUNZIONI_SINTETIZZATORE(X)                                                             \
-    X(fluid_set_log_function)                                                                           \
-    X(new_fluid_settings)                                                                               \
-    X(delete_fluid_settings)                                                                            \
-    X(fluid_settings_setnum)                                                                            \
-    X(fluid_settings_setint)                                                                            \
-    X(fluid_settings_setstr)                                                                            \
-    X(new_fluid_synth)                                                                                  \
-    X(delete_fluid_synth)                                                                               \
-    X(fluid_synth_sfload)                                                                               \
-    X(fluid_synth_all_sounds_off)                                                                       \
-    X(fluid_synth_cc)                                                                                   \
-    X(fluid_synth_pitch_wheel_sens)                                                                     \
-    X(fluid_synth_pin_preset)                                                                           \
-    X(fluid_synth_unpin_preset)                                                                         \
-    X(fluid_synth_unset_program)                                                                        \
-    X(fluid_synth_bank_select)                                                                          \
-    X(fluid_synth_program_change)                                                                       \
-    X(fluid_synth_write_float)                                                                          \
-    X(new_fluid_player)                                                                                 \
-    X(delete_fluid_player)                                                                              \
-    X(fluid_player_add_mem)                                                                             \
-    X(fluid_player_play)                                                                                \
-    X(fluid_player_stop)                                                                                \
-    X(fluid_player_get_status)                                                                          \
-    X(fluid_player_get_current_tick)                                                                    \
-    X(new_fluid_audio_driver2)                                                                          \
-    X(delete_fluid_audio_driver)
-
-struct Libreria {
-#define CARTAVIVA_PUNTATORE(nome) decltype(&::nome) nome = nullptr;
-    CARTAVIVA_FUNZIONI_SINTETIZZATORE(CARTAVIVA_PUNTATORE)
-#undef CARTAVIVA_PUNTATORE
-};
-
-void silenziaLog(const Libreria& fs);
-void deviaLogGLib(void* libreria);
-
-std::mutex mutexLibreria;
-QString nomeLibreria = QStringLiteral(CARTAVIVA_LIBRERIA_SINTETIZZATORE);
-
-// The library's table, or null (said once on stderr) when it cannot be
-// opened or lacks a function. Opened once per name and never closed: the
-// synthesizers made from it live until their controls go. Any thread.
-const Libreria* apriLibreria() {
-    std::lock_guard<std::mutex> blocco(mutexLibreria);
-    static std::map<QString, std::unique_ptr<Libreria>> aperte;
-    const auto [voce, nuova] = aperte.try_emplace(nomeLibreria);
-    if (!nuova) return voce->second.get();
-    void* libreria = dlopen(QFile::encodeName(nomeLibreria).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!libreria) {
-        scrivi(QStringLiteral("cannot load the synthesizer (%1), no music").arg(QString::fromLocal8Bit(dlerror())));
-        return nullptr;
-    }
-    auto funzioni = std::make_unique<Libreria>();
-    const char* mancante = nullptr;
-#define CARTAVIVA_RISOLVI(nome)                                                                         \
-    if (!mancante && !(funzioni->nome = reinterpret_cast<decltype(funzioni->nome)>(dlsym(libreria, #nome)))) \
-        mancante = #nome;
-    CARTAVIVA_FUNZIONI_SINTETIZZATORE(CARTAVIVA_RISOLVI)
-#undef CARTAVIVA_RISOLVI
-    if (mancante) {
-        scrivi(QStringLiteral("cannot load the synthesizer (%1 has no %2), no music")
-                   .arg(nomeLibreria, QLatin1String(mancante)));
-        return nullptr;
-    }
-    silenziaLog(*funzioni);
-    deviaLogGLib(libreria);
-    voce->second = std::move(funzioni);
-    return voce->second.get();
-}
-
-// The synthesizer's own log would add lines of its own for every failed
-// attempt at an audio device; what matters is reported here, once.
-void logSintetizzatore(int livello, const char* messaggio, void*) {
-    if (livello == FLUID_PANIC) std::fprintf(stderr, "fluidsynth: %s\n", messaggio);
-}
-
-void silenziaLog(const Libreria& fs) {
-    for (int livello : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fs.fluid_set_log_function(livello, logSintetizzatore, nullptr);
-}
-
-// The synthesizer reads some instrument formats through a GLib-based
-// library, which writes its own complaints about a damaged file straight to
-// stderr ("** CRITICAL **: ipatch_..."), past the synthesizer's log. While
-// a SoundFont loads on a control's thread, GLib's messages from that thread
-// are taken here, and the control says in its own line what went wrong;
-// from any other thread, or at any other time, they go on as before. GLib
-// comes with the synthesizer's library, and is looked up through it.
-using GestoreGLib = void (*)(const char* dominio, int livello, const char* messaggio, void* dati);
-using ImpostaGestoreGLib = GestoreGLib (*)(GestoreGLib gestore, void* dati);
-thread_local bool caricandoSoundFont = false;
-std::atomic<GestoreGLib> gestoreGLibPrecedente{nullptr};
-
-void gestoreGLib(const char* dominio, int livello, const char* messaggio, void* dati) {
-    if (caricandoSoundFont) return;
-    if (GestoreGLib precedente = gestoreGLibPrecedente.load()) precedente(dominio, livello, messaggio, dati);
-}
-
-void deviaLogGLib(void* libreria) {
-    static std::once_flag fatto;
-    std::call_once(fatto, [libreria] {
-        auto imposta = reinterpret_cast<ImpostaGestoreGLib>(dlsym(libreria, "g_log_set_default_handler"));
-        if (!imposta) return;
-        gestoreGLibPrecedente = imposta(gestoreGLib, nullptr);
-    });
-}
-
 // The SoundFont named by a test (empty: the distribution's).
 std::mutex mutexSoundFont;
 QString soundFontScelto;
 
-// The General MIDI SoundFonts of the distribution, where their packages put them.
+// The SoundFont to load: the one a test named, or the distribution's.
 QString trovaSoundFont() {
     {
         std::lock_guard<std::mutex> blocco(mutexSoundFont);
         if (!soundFontScelto.isEmpty()) return soundFontScelto;
     }
-    static const char* const candidati[] = {
-        "/usr/share/sounds/sf2/default-GM.sf2",    "/usr/share/sounds/sf3/default-GM.sf3",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/sounds/sf3/MuseScore_General.sf3", "/usr/share/sounds/sf2/MuseScore_General.sf2",
-    };
-    for (const char* candidato : candidati)
-        if (QFileInfo(QString::fromLatin1(candidato)).isFile()) return QString::fromLatin1(candidato);
-    return {};
+    return primoSoundFont(SoundFontDiSistema());
 }
-
-// A variable-length quantity of at most four bytes.
-bool leggiVlq(const QByteArray& dati, qsizetype& pos, qsizetype fine, std::uint32_t& valore) {
-    valore = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (pos >= fine) return false;
-        const auto byte = static_cast<std::uint8_t>(dati[pos++]);
-        valore = (valore << 7) | (byte & 0x7F);
-        if (!(byte & 0x80)) return true;
-    }
-    return false;
-}
-
-std::uint32_t leggi32(const QByteArray& dati, qsizetype pos) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<std::uint8_t>(dati[pos + i]);
-    return v;
-}
-
-std::uint16_t leggi16(const QByteArray& dati, qsizetype pos) {
-    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(dati[pos]) << 8) |
-                                      static_cast<std::uint8_t>(dati[pos + 1]));
-}
-
-}  // namespace
-
-// What the player needs to know of a track before it plays: where its
-// sequence ends, and which instrument each channel starts with, so that only
-// those are loaded from the SoundFont.
-struct MMControl::Partitura {
-    struct Canale {
-        bool suona = false;  // it plays at least one note
-        int banco = 0;
-        int programma = -1;  // none before its first note: the channel's default
-    };
-    std::int64_t fineTick = 0;  // the last end of track, in ticks
-    std::array<Canale, Canali> canali;
-};
-
-// Reads a Standard MIDI File whole before it reaches the player: the player
-// would take a broken file as one that has already played to its end.
-// Returns why it is not playable, or nothing (and then fills the score).
-QString MMControl::leggiMidi(const QByteArray& dati, Partitura& partitura) {
-    if (dati.size() < 14 || !dati.startsWith("MThd")) return QStringLiteral("not a MIDI file");
-    const std::uint32_t lunghezzaTesta = leggi32(dati, 4);
-    if (lunghezzaTesta < 6 || 8 + qsizetype(lunghezzaTesta) > dati.size())
-        return QStringLiteral("broken MIDI header");
-    const std::uint16_t formato = leggi16(dati, 8);
-    const std::uint16_t tracce = leggi16(dati, 10);
-    const std::uint16_t divisione = leggi16(dati, 12);
-    if (formato > 2 || tracce == 0) return QStringLiteral("broken MIDI header");
-    if (divisione == 0 || (divisione & 0x8000)) return QStringLiteral("unsupported MIDI time division");
-
-    // Per channel: the tick of its first note, and its program changes with
-    // the bank each one selects.
-    struct CambioProgramma {
-        std::int64_t tick;
-        int banco;
-        int programma;
-    };
-    std::array<std::int64_t, Canali> primaNota;
-    primaNota.fill(std::numeric_limits<std::int64_t>::max());
-    std::array<std::vector<CambioProgramma>, Canali> cambi;
-
-    qsizetype pos = 8 + lunghezzaTesta;
-    int tracceLette = 0;
-    while (tracceLette < tracce) {
-        if (pos + 8 > dati.size()) return QStringLiteral("truncated MIDI file");
-        const QByteArray tipo = dati.mid(pos, 4);
-        const std::uint32_t lunghezza = leggi32(dati, pos + 4);
-        pos += 8;
-        if (qsizetype(lunghezza) > dati.size() - pos) return QStringLiteral("truncated MIDI file");
-        const qsizetype fine = pos + lunghezza;
-        if (tipo != "MTrk") {  // chunks of other kinds are skipped
-            pos = fine;
-            continue;
-        }
-        std::uint8_t stato = 0;
-        bool finita = false;
-        std::int64_t tick = 0;
-        std::array<int, Canali> banco{};
-        while (pos < fine && !finita) {
-            std::uint32_t delta = 0;
-            if (!leggiVlq(dati, pos, fine, delta) || pos >= fine) return QStringLiteral("broken MIDI track");
-            tick += delta;
-            std::uint8_t byte = static_cast<std::uint8_t>(dati[pos]);
-            if (byte & 0x80) {
-                ++pos;
-                stato = byte;
-            } else if (stato == 0) {
-                return QStringLiteral("broken MIDI track");
-            }
-            if (stato == 0xFF) {
-                if (pos >= fine) return QStringLiteral("broken MIDI track");
-                const auto tipoMeta = static_cast<std::uint8_t>(dati[pos++]);
-                std::uint32_t n = 0;
-                if (!leggiVlq(dati, pos, fine, n) || qsizetype(n) > fine - pos)
-                    return QStringLiteral("broken MIDI track");
-                pos += n;
-                if (tipoMeta == 0x2F) finita = true;
-                stato = 0;  // meta and system events cancel the running status
-            } else if (stato == 0xF0 || stato == 0xF7) {
-                std::uint32_t n = 0;
-                if (!leggiVlq(dati, pos, fine, n) || qsizetype(n) > fine - pos)
-                    return QStringLiteral("broken MIDI track");
-                pos += n;
-                stato = 0;
-            } else if (stato >= 0xF0) {
-                return QStringLiteral("broken MIDI track");
-            } else {
-                const int byteDati = (stato & 0xF0) == 0xC0 || (stato & 0xF0) == 0xD0 ? 1 : 2;
-                if (fine - pos < byteDati) return QStringLiteral("broken MIDI track");
-                for (int i = 0; i < byteDati; ++i)
-                    if (static_cast<std::uint8_t>(dati[pos + i]) & 0x80) return QStringLiteral("broken MIDI track");
-                const int canale = stato & 0x0F;
-                const int primo = static_cast<std::uint8_t>(dati[pos]);
-                const int secondo = byteDati > 1 ? static_cast<std::uint8_t>(dati[pos + 1]) : 0;
-                switch (stato & 0xF0) {
-                case 0x90:
-                    if (secondo > 0) primaNota[canale] = std::min(primaNota[canale], tick);
-                    break;
-                case 0xB0:
-                    if (primo == 0) banco[canale] = secondo;  // bank select
-                    break;
-                case 0xC0:
-                    cambi[canale].push_back({tick, banco[canale], primo});
-                    break;
-                default:
-                    break;
-                }
-                pos += byteDati;
-            }
-        }
-        if (!finita) return QStringLiteral("MIDI track without its end");
-        partitura.fineTick = std::max(partitura.fineTick, tick);
-        pos = fine;
-        ++tracceLette;
-    }
-
-    for (int canale = 0; canale < Canali; ++canale) {
-        Partitura::Canale& c = partitura.canali[std::size_t(canale)];
-        c.suona = primaNota[std::size_t(canale)] != std::numeric_limits<std::int64_t>::max();
-        if (!c.suona) continue;
-        // The instrument of its first note: the last change at or before it.
-        const CambioProgramma* scelto = nullptr;
-        for (const CambioProgramma& cambio : cambi[std::size_t(canale)])
-            if (cambio.tick <= primaNota[std::size_t(canale)] && (!scelto || cambio.tick >= scelto->tick))
-                scelto = &cambio;
-        if (scelto) {
-            c.banco = scelto->banco;
-            c.programma = scelto->programma;
-        }
-    }
-    return {};
-}
-
-namespace {
 
 // How a track is to be heard, as the settings stood when Play was sent.
 struct Uscita {
@@ -472,7 +191,9 @@ struct MMControl::Motore {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         caricato = true;
         if (chiusura.load()) return false;
-        fs = apriLibreria();
+        QString difetto;
+        fs = apriLibreria(difetto);
+        if (!difetto.isEmpty()) scrivi(QStringLiteral("cannot load the synthesizer (%1), no music").arg(difetto));
         if (!fs) return false;
         impostazioni = fs->new_fluid_settings();
         if (impostazioni) {
@@ -493,15 +214,14 @@ struct MMControl::Motore {
         // No preset is selected yet: the channels take only the instruments
         // of the track that plays.
         if (!file.isEmpty()) {
-            caricandoSoundFont = true;
+            SilenzioGLib silenzio;
             soundFont = fs->fluid_synth_sfload(sintetizzatore, QFile::encodeName(file).constData(), 0);
-            caricandoSoundFont = false;
         }
         if (soundFont == FLUID_FAILED && [&] {
                 std::lock_guard<std::mutex> blocco(condivisi);
                 return soundFontDetti.insert(file).second;
             }())
-            scrivi(file.isEmpty() ? QStringLiteral("no General MIDI SoundFont in /usr/share/sounds/sf2, no music")
+            scrivi(file.isEmpty() ? rigaSenzaSoundFont(SoundFontDiSistema())
                                   : QStringLiteral("SoundFont %1 cannot be read, no music").arg(file));
         return true;
     }
@@ -720,8 +440,7 @@ void MMControl::setSoundFont(const QString& file) {
 }
 
 void MMControl::setSynthLibrary(const QString& file) {
-    std::lock_guard<std::mutex> blocco(mutexLibreria);
-    nomeLibreria = file.isEmpty() ? QStringLiteral(CARTAVIVA_LIBRERIA_SINTETIZZATORE) : file;
+    impostaFileLibreria(file);
 }
 
 int MMControl::Mode() const {

@@ -29,6 +29,8 @@ class QTimer;
 
 namespace forma {
 
+struct Partitura;
+
 class MMControl : public QObject {
     Q_OBJECT
 
@@ -114,9 +116,6 @@ public:
 
 private:
     struct Motore;
-
-    struct Partitura;
-    static QString leggiMidi(const QByteArray& dati, Partitura& partitura);
 
     void apri();
     void suona();

@@ -1,6 +1,7 @@
 // The multimedia control against the real synthesizer, rendering to nowhere
 // and faster than real time, with small MIDI files written here.
 #include "toolkit/MMControl.h"
+#include "toolkit/CercaSoundFont.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using forma::MMControl;
@@ -358,8 +363,12 @@ TEST_F(MMControlTest, ComandiDuranteIlCaricamento) {
 }
 
 // A control that goes while its synthesizer is loading (held, or really
-// under way) goes at once and cleanly.
+// under way) goes cleanly and soon: it waits for no more than the step of
+// the loading in hand. Were it to wait for the loading to be let go, a guard
+// lets it go after a while, and the time shows it.
 TEST_F(MMControlTest, DistruttoDuranteIlCaricamento) {
+    using namespace std::chrono_literals;
+    constexpr auto Limite = 750ms;
     for (bool trattenuto : {true, false}) {
         SCOPED_TRACE(trattenuto ? "held" : "under way");
         MMControl::setLoadingHeld(trattenuto);
@@ -367,8 +376,26 @@ TEST_F(MMControlTest, DistruttoDuranteIlCaricamento) {
         controllo->setFileName(lungo);
         controllo->setCommand(QStringLiteral("Open"));
         controllo->setCommand(QStringLiteral("Play"));
+        if (trattenuto) scorri(50, [] {});  // the control's thread is then waiting to load
+
+        std::mutex mutex;
+        std::condition_variable fine;
+        bool andato = false;
+        std::thread guardia([&] {
+            std::unique_lock<std::mutex> blocco(mutex);
+            if (!fine.wait_for(blocco, 5s, [&] { return andato; })) MMControl::setLoadingHeld(false);
+        });
+        const auto inizio = std::chrono::steady_clock::now();
         controllo.reset();
+        const auto durata = std::chrono::steady_clock::now() - inizio;
+        {
+            std::lock_guard<std::mutex> blocco(mutex);
+            andato = true;
+        }
+        fine.notify_all();
+        guardia.join();
         MMControl::setLoadingHeld(false);
+        EXPECT_LT(durata, Limite) << std::chrono::duration_cast<std::chrono::milliseconds>(durata).count() << " ms";
     }
 }
 
@@ -474,6 +501,12 @@ TEST_F(MMControlTest, FileMancantiOGuasti) {
     traccaCorta.chop(10);
     QByteArray smpte = buono;
     smpte[12] = char(0xE7);
+    // Files the player itself would misread: it divides by the tempo, and a
+    // tempo of any length but three makes it drop the file as played.
+    QByteArray tempoZero = buono;
+    tempoZero[26] = tempoZero[27] = tempoZero[28] = 0;
+    const QByteArray tempoCorto = prova::fileMidi(480, {0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1, 0x00, 0x90, 60, 0x60, 0x60,
+                                                        0x80, 60, 0x40, 0x00, 0xFF, 0x2F, 0x00});
     struct Caso {
         const char* nome;
         const char* file;
@@ -487,6 +520,8 @@ TEST_F(MMControlTest, FileMancantiOGuasti) {
         {"track shorter than its length", "corta.mid", traccaCorta},
         {"track without its end", "senzafine.mid", senzaFine},
         {"timecode division", "smpte.mid", smpte},
+        {"tempo of zero", "tempozero.mid", tempoZero},
+        {"tempo of two bytes", "tempocorto.mid", tempoCorto},
         {"a folder", "cartella.mid", std::nullopt},
     };
     QDir(cartella.path()).mkdir(QStringLiteral("cartella.mid"));
@@ -698,6 +733,42 @@ TEST_F(MMControlTest, PercorsiConBarreRovesciate) {
         controllo.setCommand(QStringLiteral("Close"));
     }
     QDir::setCurrent(prima);
+}
+
+// The SoundFont is the first of the places looked in that holds a file (a
+// link to one counts); when none does, the one line names every place.
+TEST_F(MMControlTest, DoveSiCercaIlSoundFont) {
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella.sf2"));
+    scrivi(cartella.filePath(QStringLiteral("vero.sf2")), QByteArray("RIFF"));
+    QFile::link(cartella.filePath(QStringLiteral("vero.sf2")), cartella.filePath(QStringLiteral("collegato.sf2")));
+    QFile::link(cartella.filePath(QStringLiteral("manca.sf2")), cartella.filePath(QStringLiteral("rotto.sf2")));
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> candidati;
+        const char* trovato;  // empty: none
+    };
+    const std::vector<Caso> casi = {
+        {"none there", {"manca.sf2", "altro.sf3"}, ""},
+        {"a folder and a dangling link are no SoundFont", {"cartella.sf2", "rotto.sf2"}, ""},
+        {"the first file after those that are not", {"manca.sf2", "cartella.sf2", "vero.sf2", "collegato.sf2"},
+         "vero.sf2"},
+        {"a link to a file", {"rotto.sf2", "collegato.sf2", "vero.sf2"}, "collegato.sf2"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QStringList candidati;
+        for (const char* nome : caso.candidati) candidati << cartella.filePath(QString::fromLatin1(nome));
+        const QString atteso = *caso.trovato ? cartella.filePath(QString::fromLatin1(caso.trovato)) : QString();
+        EXPECT_EQ(forma::primoSoundFont(candidati).toStdString(), atteso.toStdString());
+    }
+
+    const QStringList& diSistema = forma::SoundFontDiSistema();
+    for (const char* percorso : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/soundfonts/default.sf2",
+                                 "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        EXPECT_TRUE(diSistema.contains(QString::fromLatin1(percorso))) << percorso;
+    const QString riga = forma::rigaSenzaSoundFont(diSistema);
+    EXPECT_FALSE(riga.contains(QLatin1Char('\n')));
+    for (const QString& percorso : diSistema) EXPECT_TRUE(riga.contains(percorso)) << riga.toStdString();
 }
 
 // On a machine without any sound device, the output chosen by itself plays
