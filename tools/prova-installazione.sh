@@ -25,7 +25,10 @@ fallisci() {
 
 # 1. The installed files, and their validators.
 set -- "$PREFISSO"/share/applications/*.desktop
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "FAIL: not one desktop entry installed: $*"; exit 1; }
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  echo "FAIL: not one desktop entry installed: $*"
+  exit 1
+fi
 ENTRATA="$1"
 ID="$(basename "$ENTRATA" .desktop)"
 METAINFO="$PREFISSO/share/metainfo/$ID.metainfo.xml"
@@ -63,7 +66,13 @@ LATI="$(identify -format '%wx%h' "$RIFERIMENTO")"
     kill -0 "$PID" 2>/dev/null || { echo "the atlas ended" >"$1/esito.txt"; exit 1; }
     import -window root "$1/schermo.png" 2>/dev/null || continue
     convert "$1/schermo.png" -crop "$3+248+16" +repage "$1/carta.png"
-    diversi=$(compare -metric AE -fuzz 2% "$1/carta.png" "$2" null: 2>&1 | awk "{ printf \"%d\", \$1 }")
+    # The count of differing pixels, or a complaint (pictures of different
+    # sizes, say), which counts as all of them.
+    diversi=$(compare -metric AE -fuzz 2% "$1/carta.png" "$2" null: 2>&1)
+    case "$diversi" in
+      [0-9]*) diversi=$(echo "$diversi" | awk "{ printf \"%d\", \$1 }") ;;
+      *) diversi=999999999 ;;
+    esac
     echo "$diversi" >"$1/diversi.txt"
     if [ "$diversi" -le "$4" ]; then esito=0; break; fi
   done
