@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     Tavolavel::PreparaFigureIniziali();
     caratteri.join();
     QApplication::setApplicationName(QStringLiteral("CARTAVIVA"));
+    // Named before the first window exists, so that the desktop shows the
+    // windows under the installed entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CARTAVIVA_APP_ID));
     std::thread bus = connessioneAnticipata();
     // Start-up presses Play, but the synthesizer's library (and the dozens
     // of libraries it maps) would compete with the first frame for the

@@ -16,6 +16,8 @@ DOPO="$(realpath "${1:-$RADICE/build}")"
 PRIMA="${2:+$(realpath "$2")}"
 
 costruisci() {
+  # The benchmarks are built only with their option on.
+  cmake -DCARTAVIVA_BENCH=ON "$1" >/dev/null
   cmake --build "$1" -j4 --target cartaviva
   cmake --build "$1" -j4 --target bench_sfoglia bench_clic finestra_nuda primo_fotogramma 2>/dev/null ||
     echo "($1 has no benchmarks of its own: it takes part in the cold start only)"
