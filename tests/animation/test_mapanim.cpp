@@ -16,8 +16,11 @@
 #include "tests/support/FinestraPrincipale.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Twips.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using ModtavolaVel::brano;
 using ModtavolaVel::lingua;
@@ -106,7 +109,7 @@ TEST_F(Animazione, LaPrimaAperturaEFermaSulFotogramma1SenzaFigura) {
     mapanimVel& a = apri();
     EXPECT_TRUE(a.isVisible());
     EXPECT_TRUE(a.isFullScreen());
-    EXPECT_EQ(a.BackColor(), 0x400000u);
+    EXPECT_COLORE(a.BackColor(), 0x400000u);
     EXPECT_FALSE(a.Timer1.Enabled());
     EXPECT_EQ(a.Timer1.Interval(), 1000);
     EXPECT_EQ(a.HScroll1.Value(), 1000);
@@ -434,7 +437,7 @@ TEST_F(Animazione, BackDistruggeIControlliMaNonLaSerie) {
     clicBarra(a, QStyle::SC_ScrollBarAddPage, 2);
     clic(a, a.Label7);
     muovi(a, centro(a.Labesci));
-    ASSERT_EQ(a.Labesci.ForeColor(), 0x0000FFu);
+    ASSERT_COLORE(a.Labesci.ForeColor(), 0x0000FFu);
     ASSERT_EQ(a.Timer1.Interval(), 2000);
     ASSERT_TRUE(a.Timer1.Enabled());
     lingua = "italiano";  // read at the next opening only
@@ -456,7 +459,7 @@ TEST_F(Animazione, BackDistruggeIControlliMaNonLaSerie) {
     EXPECT_EQ(b.HScroll1.Value(), 1000);
     EXPECT_EQ(mostrato(b), vuoto);
     EXPECT_EQ(b.Label5.Caption(), QStringLiteral("Per iniziare, scegli una serie"));
-    EXPECT_EQ(b.Labesci.ForeColor(), 0xFF8080u);
+    EXPECT_COLORE(b.Labesci.ForeColor(), 0xFF8080u);
     EXPECT_EQ(b.Image3.Picture()->immagine.size(), QSize(85, 43));
     EXPECT_EQ(b.Image3.Picture()->origine, QString());
     EXPECT_EQ(b.fotogramma, 1);
@@ -599,13 +602,13 @@ TEST_P(ColoriAlPassaggio, ConIlMouseVero) {
     };
     for (const PassoHover& p : GetParam().passi) {
         muovi(a, punto(p.dove));
-        EXPECT_EQ(a.Labmondo.ForeColor(), p.mondo ? 0x0000FFu : 0xFFFF00u) << p.dove;
-        EXPECT_EQ(a.Labesci.ForeColor(), p.esci ? 0x0000FFu : 0xFF8080u) << p.dove;
+        EXPECT_COLORE(a.Labmondo.ForeColor(), p.mondo ? 0x0000FFu : 0xFFFF00u) << p.dove;
+        EXPECT_COLORE(a.Labesci.ForeColor(), p.esci ? 0x0000FFu : 0xFF8080u) << p.dove;
         if (!p.mondo && !p.esci) {
-            EXPECT_EQ(a.Labtorna.ForeColor(), 0xFFC0FFu);
-            EXPECT_EQ(a.Labeuropa.ForeColor(), 0xFFC0FFu);
-            EXPECT_EQ(a.Laboriente.ForeColor(), 0xC0FFC0u);
-            EXPECT_EQ(a.Labmediterr.ForeColor(), 0xFFFFC0u);
+            EXPECT_COLORE(a.Labtorna.ForeColor(), 0xFFC0FFu);
+            EXPECT_COLORE(a.Labeuropa.ForeColor(), 0xFFC0FFu);
+            EXPECT_COLORE(a.Laboriente.ForeColor(), 0xC0FFC0u);
+            EXPECT_COLORE(a.Labmediterr.ForeColor(), 0xFFFFC0u);
         }
     }
 }
@@ -624,13 +627,13 @@ TEST_F(Animazione, TornaEDLeSerieSiColoranoDiRossoEIlFondoLeRipristinaTutte) {
     mapanimVel& a = apri();
     for (forma::Label* l : {&a.Labtorna, &a.Labeuropa, &a.Laboriente, &a.Labmediterr}) {
         muovi(a, centro(*l));
-        EXPECT_EQ(l->ForeColor(), 0x0000FFu);
+        EXPECT_COLORE(l->ForeColor(), 0x0000FFu);
     }
     muovi(a, QPoint(2, 2));
-    EXPECT_EQ(a.Labtorna.ForeColor(), 0xFFC0FFu);
-    EXPECT_EQ(a.Labeuropa.ForeColor(), 0xFFC0FFu);
-    EXPECT_EQ(a.Laboriente.ForeColor(), 0xC0FFC0u);
-    EXPECT_EQ(a.Labmediterr.ForeColor(), 0xFFFFC0u);
+    EXPECT_COLORE(a.Labtorna.ForeColor(), 0xFFC0FFu);
+    EXPECT_COLORE(a.Labeuropa.ForeColor(), 0xFFC0FFu);
+    EXPECT_COLORE(a.Laboriente.ForeColor(), 0xC0FFC0u);
+    EXPECT_COLORE(a.Labmediterr.ForeColor(), 0xFFFFC0u);
 }
 
 }  // namespace

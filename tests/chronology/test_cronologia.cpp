@@ -20,8 +20,11 @@
 #include "tests/support/FinestraPrincipale.h"
 #include "toolkit/Messaggi.h"
 #include "toolkit/Stampante.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using ModtavolaVel::lingua;
 using ModtavolaVel::numcarta;
@@ -88,11 +91,11 @@ TEST_F(Cronologia, LaPrimaAperturaInFranceseEIlRitornoDopoLoSpagnolo) {
               QStringLiteral("Cliquez sur la carte ou sur le commentaire pour sélectionner et retourner."));
     EXPECT_EQ(c.Labesci.Caption(), QStringLiteral("Sortie"));
     EXPECT_EQ(c.Labtorna.Caption(), QStringLiteral("Retourner"));
-    EXPECT_EQ(c.Label6.ForeColor(), rosso);
-    for (forma::Label* l : {&c.Label5, &c.Label7, &c.Label8}) EXPECT_EQ(l->ForeColor(), rosaLingua);
+    EXPECT_COLORE(c.Label6.ForeColor(), rosso);
+    for (forma::Label* l : {&c.Label5, &c.Label7, &c.Label8}) EXPECT_COLORE(l->ForeColor(), rosaLingua);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(c.Label1[static_cast<std::size_t>(i)]->Caption(), testo(i + 1, contenuti::Francese));
     EXPECT_EQ(c.Label4.Caption(), QStringLiteral("5000-2061"));
-    EXPECT_EQ(c.Label3[0]->BackColor(), magenta);
+    EXPECT_COLORE(c.Label3[0]->BackColor(), magenta);
     // Only the load language's table is filled.
     EXPECT_FALSE(c.testiFra[1].isEmpty());
     EXPECT_TRUE(c.testiFra[0].isEmpty());
@@ -209,8 +212,8 @@ TEST_F(Cronologia, LeLingueCambianoSoloIRighi) {
     clic(c, c.Label7);  // "Italiano"
     EXPECT_EQ(c.linguaCronologia, "italiano");
     for (int i = 0; i < 8; ++i) EXPECT_EQ(c.Label1[static_cast<std::size_t>(i)]->Caption(), testo(57 + i, contenuti::Italiano));
-    EXPECT_EQ(c.Label7.ForeColor(), rosso);
-    for (forma::Label* l : {&c.Label5, &c.Label6, &c.Label8}) EXPECT_EQ(l->ForeColor(), rosaLingua);
+    EXPECT_COLORE(c.Label7.ForeColor(), rosso);
+    for (forma::Label* l : {&c.Label5, &c.Label6, &c.Label8}) EXPECT_COLORE(l->ForeColor(), rosaLingua);
     // Hint, Exit and Back keep the load language; the page stays; lingua too.
     EXPECT_EQ(c.Label2.Caption(), QStringLiteral("Clik on the map or on the comment that interest to select and go back."));
     EXPECT_EQ(c.Labesci.Caption(), QStringLiteral("Exit"));
@@ -233,7 +236,7 @@ TEST_F(Cronologia, LeLingueCambianoSoloIRighi) {
         EXPECT_EQ(c.Label1[0]->Caption(), testo(97, k.lingua)) << k.parola;
         EXPECT_EQ(c.Label1[7]->Caption(), testo(104, k.lingua)) << k.parola;
         for (forma::Label* l : {&c.Label5, &c.Label6, &c.Label7, &c.Label8})
-            EXPECT_EQ(l->ForeColor(), l == k.etichetta ? rosso : rosaLingua) << k.parola;
+            EXPECT_COLORE(l->ForeColor(), l == k.etichetta ? rosso : rosaLingua) << k.parola;
     }
     // Tables once filled stay filled.
     EXPECT_EQ(c.testiIta[60], testo(60, contenuti::Italiano));
@@ -253,7 +256,7 @@ TEST_F(Cronologia, UnaLinguaEstraneaLasciaLaFinestraComeProgettata) {
         EXPECT_EQ(c.Label2.Caption(), QString());
         EXPECT_EQ(c.Labesci.Caption(), QStringLiteral("Esci"));
         EXPECT_EQ(c.Labtorna.Caption(), QStringLiteral("Torna"));
-        for (forma::Label* l : {&c.Label5, &c.Label6, &c.Label7, &c.Label8}) EXPECT_EQ(l->ForeColor(), rosaLingua);
+        for (forma::Label* l : {&c.Label5, &c.Label6, &c.Label7, &c.Label8}) EXPECT_COLORE(l->ForeColor(), rosaLingua);
         for (forma::Label* l : c.Label1) EXPECT_EQ(l->Caption(), QStringLiteral("Label1"));
         EXPECT_TRUE(c.testiIta[1].isEmpty() && c.testiFra[1].isEmpty() && c.testiSpa[1].isEmpty() &&
                     c.testiIng[1].isEmpty());
@@ -279,7 +282,6 @@ struct CasoLingua {
     Cronologiavel::TabellaTesti Cronologiavel::*tabella;
 };
 
-void PrintTo(const CasoLingua& c, std::ostream* os) { *os << c.nome; }
 
 class TabellaDellaLingua : public Cronologia, public ::testing::WithParamInterface<CasoLingua> {};
 
@@ -468,10 +470,10 @@ TEST_P(ColoriAlPassaggio, ConIlMouseVero) {
             case Passo::Miniatura: punto = c.Image1[1]->geometry().topLeft() + QPoint(2, 2); break;
         }
         QTest::mouseMove(c.windowHandle(), punto);
-        EXPECT_EQ(c.Labesci.BackColor(), p.esci) << p.dove;
-        EXPECT_EQ(c.Labtorna.BackColor(), p.torna) << p.dove;
-        EXPECT_EQ(c.Label3[0]->BackColor(), p.periodo0) << p.dove;
-        EXPECT_EQ(c.Label3[7]->BackColor(), p.periodo7) << p.dove;
+        EXPECT_COLORE(c.Labesci.BackColor(), p.esci) << p.dove;
+        EXPECT_COLORE(c.Labtorna.BackColor(), p.torna) << p.dove;
+        EXPECT_COLORE(c.Label3[0]->BackColor(), p.periodo0) << p.dove;
+        EXPECT_COLORE(c.Label3[7]->BackColor(), p.periodo7) << p.dove;
     }
     // Moving never changes the page.
     EXPECT_EQ(c.inizioPagina, 0);

@@ -9,8 +9,11 @@
 
 #include "chronology/TestiCronologia.h"
 #include "tests/chronology/TabelleTesti.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using cronologia::ApplicaModifiche;
 using cronologia::DescrizioneCarta;
@@ -75,7 +78,6 @@ struct CasoModifiche {
     int mancanti;
 };
 
-void PrintTo(const CasoModifiche& c, std::ostream* os) { *os << c.nome; }
 
 class Modifiche : public ::testing::TestWithParam<CasoModifiche> {};
 

@@ -13,8 +13,11 @@
 #include "credits/Collaborvel.h"
 #include "music/FMMediaVel.h"
 #include "tests/support/FinestraPrincipale.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using ModtavolaVel::lingua;
 
@@ -122,7 +125,6 @@ struct CasoColonna {
     QStringList ereAltrui;
 };
 
-void PrintTo(const CasoColonna& k, std::ostream* os) { *os << k.nome; }
 
 class StrutturaColonne : public Collaboratori, public ::testing::WithParamInterface<CasoColonna> {};
 
@@ -342,7 +344,6 @@ struct CasoEsci {
     int ritorni;  // Back and reopening before Exit
 };
 
-void PrintTo(const CasoEsci& k, std::ostream* os) { *os << k.nome; }
 
 class Esci : public Collaboratori, public ::testing::WithParamInterface<CasoEsci> {};
 

@@ -2,6 +2,7 @@
 #include "tests/main_window/PercorsiFinestra.h"
 
 #include "maps/ContenutoCarta.h"
+#include "tests/support/Righe.h"
 
 namespace percorsi {
 
@@ -25,10 +26,10 @@ void verificaAttesi(const Tavolavel& t, const std::vector<Atteso>& attesi) {
             EXPECT_EQ(l.Left(), a.left);
         }
         if (a.colore >= 0) {
-            EXPECT_EQ(l.ForeColor(), static_cast<forma::Colore>(a.colore));
+            EXPECT_COLORE(l.ForeColor(), static_cast<forma::Colore>(a.colore));
         }
         if (a.colore != progettato) continue;
-        EXPECT_EQ(l.ForeColor(), static_cast<forma::Colore>(coloreProgettato(a.etichetta)));
+        EXPECT_COLORE(l.ForeColor(), static_cast<forma::Colore>(coloreProgettato(a.etichetta)));
         for (int k = 1; k <= numcarta; ++k)
             for (const contenuti::EtichettaCarta& e : schedaDi(k)->dati->etichette)
                 EXPECT_FALSE(e.indice == a.etichetta && e.ForeColor) << "map " << k << " colours the label";
@@ -43,7 +44,7 @@ void overlayComeIDati(const Tavolavel& t, const contenuti::ContenutoCarta& c, co
         const forma::Label& label = *t.Label1[static_cast<std::size_t>(e.indice)];
         EXPECT_EQ(label.Top(), static_cast<float>(e.posizione->Top));
         EXPECT_EQ(label.Left(), static_cast<float>(e.posizione->Left));
-        EXPECT_EQ(label.ForeColor(), *e.ForeColor);
+        EXPECT_COLORE(label.ForeColor(), *e.ForeColor);
         EXPECT_EQ(label.Caption(), QString::fromUtf8(e.didascalia[l]));
     }
     EXPECT_EQ(t.Text1.Text(), QString::fromUtf8(c.descrizione[l]));
@@ -82,7 +83,7 @@ TEST_P(PercorsiComeLaCarta, OgniEtichettaEQuellaDellaCarta) {
         SCOPED_TRACE(e.indice);
         EXPECT_EQ(l.Top(), static_cast<float>(e.posizione->Top));
         EXPECT_EQ(l.Left(), static_cast<float>(e.posizione->Left));
-        EXPECT_EQ(l.ForeColor(), static_cast<forma::Colore>(*e.ForeColor));
+        EXPECT_COLORE(l.ForeColor(), static_cast<forma::Colore>(*e.ForeColor));
         if (p.lingua >= 0) {
             EXPECT_EQ(l.Caption(), QString::fromUtf8(e.didascalia[static_cast<std::size_t>(p.lingua)]));
         }

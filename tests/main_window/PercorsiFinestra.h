@@ -12,8 +12,11 @@
 #include "main_window/FasceTempo.h"
 #include "maps/ContenutoCarta.h"
 #include "tests/support/FinestraPrincipale.h"
+#include "tests/support/Righe.h"
 
 namespace percorsi {
+
+using prova::PrintTo;
 
 // What one overlay label shows at the end of the route.
 struct Atteso {

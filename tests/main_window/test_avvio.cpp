@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FinestraPrincipale.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using ModtavolaVel::brano;
 using ModtavolaVel::lingua;
@@ -38,7 +41,7 @@ TEST_F(Avvio, LaPrimaSchermataMostraLaCarta1InInglese) {
     EXPECT_EQ(t.Labprecedente.Caption(), QStringLiteral("<<  PREVIOUS"));
     EXPECT_EQ(t.Label2.Caption(), QStringLiteral("Map of the year"));
     EXPECT_EQ(t.LabCOLLABOR.Caption(), QStringLiteral("Collaboratori   Collaborateurs  Colaboradores  Collaborators"));
-    EXPECT_EQ(t.BackColor(), 0x400000u);
+    EXPECT_COLORE(t.BackColor(), 0x400000u);
     EXPECT_EQ(t.Caption(), QStringLiteral("CARTAVIVA"));
 }
 
@@ -67,7 +70,7 @@ TEST_F(Avvio, LaSovrapposizioneHaLaCarta1EnonIlProgetto) {
         EXPECT_EQ(l.Caption(), QString::fromUtf8(a.didascalia));
         EXPECT_EQ(l.Top(), a.top);
         EXPECT_EQ(l.Left(), 9120);
-        EXPECT_EQ(l.ForeColor(), a.colore);
+        EXPECT_COLORE(l.ForeColor(), a.colore);
     }
     EXPECT_TRUE(t.Text1.Text().startsWith(QStringLiteral("5000 B.C. The world before")));
 }
@@ -107,9 +110,9 @@ TEST_P(ColoriAlPassaggio, ConIlMouseVero) {
             case Passo::Superficie: punto = superficie; break;
         }
         QTest::mouseMove(&t, punto);
-        EXPECT_EQ(t.Labesci.ForeColor(), p.esci) << p.dove;
-        EXPECT_EQ(t.Labanimazioni.ForeColor(), p.animazioni) << p.dove;
-        EXPECT_EQ(t.LabCOLLABOR.ForeColor(), p.collaboratori) << p.dove;
+        EXPECT_COLORE(t.Labesci.ForeColor(), p.esci) << p.dove;
+        EXPECT_COLORE(t.Labanimazioni.ForeColor(), p.animazioni) << p.dove;
+        EXPECT_COLORE(t.LabCOLLABOR.ForeColor(), p.collaboratori) << p.dove;
     }
 }
 
@@ -131,15 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Avvio, IlDiscoGrigioSiScurisceAlPrimoPassaggioESiTiene) {
     Tavolavel& t = mostra();
-    EXPECT_EQ(t.Shape3.FillColor(), std::optional<forma::Colore>(0x808080));
+    EXPECT_COLORE(t.Shape3.FillColor(), std::optional<forma::Colore>(0x808080));
     QTest::mouseMove(&t, centro(t.Labesci));
-    EXPECT_EQ(t.Shape3.FillColor(), std::optional<forma::Colore>(0x808080));
+    EXPECT_COLORE(t.Shape3.FillColor(), std::optional<forma::Colore>(0x808080));
     QTest::mouseMove(&t, QPoint(2, 2));
-    EXPECT_EQ(t.Shape3.FillColor(), std::optional<forma::Colore>(0x404040));
+    EXPECT_COLORE(t.Shape3.FillColor(), std::optional<forma::Colore>(0x404040));
     QTest::mouseMove(&t, centro(t.Labesci));
     QTest::mouseMove(&t, centro(t.Shape3));  // shapes leave the mouse to the form
-    EXPECT_EQ(t.Shape3.FillColor(), std::optional<forma::Colore>(0x404040));
-    EXPECT_EQ(t.Labesci.ForeColor(), chiaro);
+    EXPECT_COLORE(t.Shape3.FillColor(), std::optional<forma::Colore>(0x404040));
+    EXPECT_COLORE(t.Labesci.ForeColor(), chiaro);
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include "main_window/FasceTempo.h"
 #include "tests/support/FinestraPrincipale.h"
 #include "toolkit/Twips.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using ModtavolaVel::numcarta;
 

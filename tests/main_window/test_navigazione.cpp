@@ -7,8 +7,11 @@
 
 #include "main_window/FasceTempo.h"
 #include "tests/support/FinestraPrincipale.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using ModtavolaVel::lingua;
 using ModtavolaVel::numcarta;
@@ -52,6 +55,7 @@ struct VoceAttesa {
     const char* inserto;
     bool dopo;
 };
+void PrintTo(const VoceAttesa& v, std::ostream* os) { *os << "map " << v.numero << " (" << v.anno << ")"; }
 
 class VociIrregolari : public ::testing::TestWithParam<VoceAttesa> {};
 
@@ -212,6 +216,9 @@ struct CasoBarra {
     bool dopoCristo;
     float larghezza;
 };
+void PrintTo(const CasoBarra& c, std::ostream* os) {
+    *os << (c.dopoCristo ? "AD" : "BC") << " bar at map " << c.carta;
+}
 
 class Barre : public Navigazione, public ::testing::WithParamInterface<CasoBarra> {};
 
@@ -246,9 +253,9 @@ TEST_F(Navigazione, IlTastoPremutoIngrigisceLaDidascalia) {
     Tavolavel& t = mostra();
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         premi(t, centro(t.Labsuccessiva), b);
-        EXPECT_EQ(t.Labsuccessiva.ForeColor(), 0x808080u);
+        EXPECT_COLORE(t.Labsuccessiva.ForeColor(), 0x808080u);
         rilascia(t, centro(t.Labsuccessiva), b);
-        EXPECT_EQ(t.Labsuccessiva.ForeColor(), 0xFFC0C0u);
+        EXPECT_COLORE(t.Labsuccessiva.ForeColor(), 0xFFC0C0u);
     }
     EXPECT_EQ(numcarta, 2);  // only the left button clicks
     // Previous is disabled at start-up: it neither greys nor navigates.
@@ -256,7 +263,7 @@ TEST_F(Navigazione, IlTastoPremutoIngrigisceLaDidascalia) {
     indietro(t);
     EXPECT_EQ(numcarta, 1);
     premi(t, centro(t.Labprecedente));
-    EXPECT_EQ(t.Labprecedente.ForeColor(), 0xFFC0C0u);
+    EXPECT_COLORE(t.Labprecedente.ForeColor(), 0xFFC0C0u);
     rilascia(t, centro(t.Labprecedente));
 }
 
@@ -466,6 +473,7 @@ struct CasoBandiera {
     const char* stampa;
     const char* cronologia;
 };
+void PrintTo(const CasoBandiera& c, std::ostream* os) { *os << c.lingua; }
 
 class Bandiere : public Navigazione, public ::testing::WithParamInterface<CasoBandiera> {
 protected:

@@ -7,6 +7,7 @@
 
 #include "maps/TutteLeCarte.h"
 #include "tests/main_window/PercorsiFinestra.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -124,10 +125,10 @@ const PercorsoVerificato stradeVerificate[] = {
                        [](const Tavolavel& t) {
                            EXPECT_EQ(t.Label1[27]->Top(), 5520.0f);
                            EXPECT_EQ(t.Label1[27]->Left(), 6360.0f);
-                           EXPECT_EQ(t.Label1[27]->ForeColor(), 0xFFFFFFu);
+                           EXPECT_COLORE(t.Label1[27]->ForeColor(), 0xFFFFFFu);
                            EXPECT_EQ(t.Label1[27]->Caption(), QStringLiteral("Capadocia"));
                            EXPECT_EQ(t.Label1[26]->Caption(), QStringLiteral("Kanva Empire"));
-                           EXPECT_EQ(t.Label1[26]->ForeColor(), 0x000000u);
+                           EXPECT_COLORE(t.Label1[26]->ForeColor(), 0x000000u);
                            EXPECT_TRUE(t.Label1[34]->Caption().isEmpty());
                            EXPECT_TRUE(t.Label1[35]->Caption().isEmpty());
                            EXPECT_TRUE(t.Text1.Text().startsWith(QStringLiteral("51 B.C.")));
@@ -156,7 +157,7 @@ TEST_F(Bc264Ad87Finestra, Carta70SvuotaSenzaSpostare) {
         for (std::size_t i = 13; i < 36; ++i) {
             EXPECT_EQ(t.Label1[i]->Top(), stato[i].Top) << i;
             EXPECT_EQ(t.Label1[i]->Left(), stato[i].Left) << i;
-            EXPECT_EQ(t.Label1[i]->ForeColor(), stato[i].colore) << i;
+            EXPECT_COLORE(t.Label1[i]->ForeColor(), stato[i].colore) << i;
         }
     }
 }

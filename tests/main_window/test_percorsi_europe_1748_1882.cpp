@@ -8,6 +8,7 @@
 
 #include "maps/TutteLeCarte.h"
 #include "tests/main_window/PercorsiFinestra.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(Europe1748a1882Finestra, LinguaEstraneaSullaCarta143TieneLeDidascalieDell
         const forma::Label& label = *t.Label1[static_cast<std::size_t>(i)];
         EXPECT_EQ(label.Top(), static_cast<float>(nuova.posizione->Top));
         EXPECT_EQ(label.Left(), static_cast<float>(nuova.posizione->Left));
-        EXPECT_EQ(label.ForeColor(), *nuova.ForeColor);
+        EXPECT_COLORE(label.ForeColor(), *nuova.ForeColor);
         EXPECT_EQ(label.Caption(), QString::fromUtf8(vecchia.didascalia[contenuti::Inglese]));
     }
     // Savoy, Genoa and Tuscany keep their names, now under the picture.
@@ -186,7 +187,7 @@ TEST_F(Europe1748a1882Finestra, LinguaEstraneaTieneLeDidascaliePrecedenti) {
     ASSERT_EQ(numcarta, 146);
     EXPECT_EQ(t.Label1[0]->Top(), 5760);
     EXPECT_EQ(t.Label1[0]->Left(), 6240);
-    EXPECT_EQ(t.Label1[0]->ForeColor(), 0xFF0000u);
+    EXPECT_COLORE(t.Label1[0]->ForeColor(), 0xFF0000u);
     EXPECT_EQ(t.Label1[0]->Caption(), QStringLiteral("Sardinia"));
     EXPECT_EQ(t.Label1[27]->Caption(), QStringLiteral("Switzerl."));
     EXPECT_EQ(t.Label1[12]->Top(), 6000);

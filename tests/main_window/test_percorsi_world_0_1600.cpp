@@ -5,6 +5,7 @@
 
 #include "maps/TutteLeCarte.h"
 #include "tests/main_window/PercorsiFinestra.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const PercorsoVerificato stradeVerificate[] = {
                            EXPECT_EQ(t.Label1[11]->Top(), 5640.0f);
                            EXPECT_EQ(t.Label1[11]->Left(), 5760.0f);
                            EXPECT_EQ(t.Label1[11]->Caption(), QStringLiteral("Turks"));
-                           EXPECT_EQ(t.Label1[29]->ForeColor(), 0xFFFFFFu);
+                           EXPECT_COLORE(t.Label1[29]->ForeColor(), 0xFFFFFFu);
                            EXPECT_EQ(t.Label1[29]->Caption(), QStringLiteral("Media"));
                            EXPECT_EQ(t.Label1[35]->Caption(), QStringLiteral("CHINA HAN"));
                            EXPECT_TRUE(t.Text1.Text().startsWith(QStringLiteral("106 B.C.")));

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace verifica {
 
@@ -79,12 +80,12 @@ TEST_P(Etichette, VoceComeAttesa) {
     }
     ASSERT_EQ(e->ForeColor.has_value(), r.colore.has_value());
     if (r.colore) {
-        EXPECT_EQ(*e->ForeColor, *r.colore);
+        EXPECT_COLORE(*e->ForeColor, *r.colore);
     }
     for (int l = 0; l < NumeroLingue; ++l) {
-        ASSERT_EQ(e->didascalia[l] == nullptr, r.didascalia[l] == nullptr) << "lingua " << l;
+        ASSERT_EQ(e->didascalia[l] == nullptr, r.didascalia[l] == nullptr) << prova::nomeLingua(l);
         if (r.didascalia[l] != nullptr) {
-            EXPECT_EQ(std::string_view(e->didascalia[l]), std::string_view(r.didascalia[l])) << "lingua " << l;
+            EXPECT_EQ(std::string_view(e->didascalia[l]), std::string_view(r.didascalia[l])) << prova::nomeLingua(l);
         }
     }
 }
@@ -226,7 +227,7 @@ TEST_P(FormaSulQuadro, TrentaseiEtichetteSulQuadro) {
         EXPECT_TRUE(posti.insert({e.posizione->Top, e.posizione->Left}).second) << "two labels in one place";
         bool senzaTesto = true;
         for (int l = 0; l < NumeroLingue; ++l) {
-            ASSERT_NE(e.didascalia[l], nullptr) << "lingua " << l;
+            ASSERT_NE(e.didascalia[l], nullptr) << prova::nomeLingua(l);
             if (*e.didascalia[l] != '\0') senzaTesto = false;
         }
         const bool sulQuadro = e.posizione->Top >= 1080 && e.posizione->Top <= 5160 && e.posizione->Left >= 3720 &&
@@ -237,7 +238,7 @@ TEST_P(FormaSulQuadro, TrentaseiEtichetteSulQuadro) {
             EXPECT_TRUE(senzaTesto) << "a label below the picture shows text";
         } else {
             // Every label on the picture says something in every language.
-            for (int l = 0; l < NumeroLingue; ++l) EXPECT_NE(*e.didascalia[l], '\0') << "lingua " << l;
+            for (int l = 0; l < NumeroLingue; ++l) EXPECT_NE(*e.didascalia[l], '\0') << prova::nomeLingua(l);
         }
     }
     EXPECT_EQ(sotto, r.sottoLaCarta);
@@ -286,13 +287,13 @@ TEST_P(FormaConVuote, TutteLeEtichetteScritte) {
         ASSERT_TRUE(e.posizione.has_value());
         ASSERT_TRUE(e.ForeColor.has_value());
         EXPECT_TRUE(conColore(e, {nero, bianco, blu, rosso}));
-        for (int l = 0; l < NumeroLingue; ++l) ASSERT_NE(e.didascalia[l], nullptr) << "lingua " << l;
+        for (int l = 0; l < NumeroLingue; ++l) ASSERT_NE(e.didascalia[l], nullptr) << prova::nomeLingua(l);
         if (vuota(e)) {
             vuote.push_back(i);
             if (e.posizione->Top < FondoCarta) vuoteSullaCarta.push_back(i);
         } else {
             // A label either names something in all four languages or in none.
-            for (int l = 0; l < NumeroLingue; ++l) EXPECT_NE(*e.didascalia[l], '\0') << "lingua " << l;
+            for (int l = 0; l < NumeroLingue; ++l) EXPECT_NE(*e.didascalia[l], '\0') << prova::nomeLingua(l);
             EXPECT_LT(e.posizione->Top, FondoCarta);
         }
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "maps/ContenutoCarta.h"
+#include "tests/support/Righe.h"
 
 namespace verifica {
 
@@ -171,23 +172,8 @@ struct RigaColori {
     int nere;  // 0x000000
 };
 
-// Failure messages name the row rather than dumping its bytes.
-template <typename Riga>
-concept ConNome = requires(const Riga& r) {
-    r.nome;
-};
-template <ConNome Riga>
-void PrintTo(const Riga& r, std::ostream* os) {
-    *os << r.nome;
-}
-
-// The name of an instantiated case: its row's name.
-struct NomeRiga {
-    template <typename Riga>
-    std::string operator()(const ::testing::TestParamInfo<Riga>& i) const {
-        return i.param.nome;
-    }
-};
+using prova::NomeRiga;
+using prova::PrintTo;
 
 class Descrizioni : public ::testing::TestWithParam<RigaDescrizione> {};
 class Frammenti : public ::testing::TestWithParam<RigaFrammenti> {};

@@ -8,8 +8,11 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextBox.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using contenuti::EtichettaCarta;
 using contenuti::Posizione;
@@ -48,6 +51,7 @@ struct CasoLingua {
     const char* cinque;
     const char* testo;
 };
+void PrintTo(const CasoLingua& c, std::ostream* os) { *os << c.lingua; }
 
 class LingueValide : public Sovrapposizione, public ::testing::WithParamInterface<CasoLingua> {};
 
@@ -77,11 +81,11 @@ TEST_P(LingueEstranee, MuoveColoraESvuotaMaNonScriveTesti) {
     contenuti::applicaContenuto(prova, etichetteOverlay, Text1, GetParam());
     EXPECT_EQ(L(0).Top(), 3600);
     EXPECT_EQ(L(0).Left(), 9120);
-    EXPECT_EQ(L(0).ForeColor(), 0x000000u);
+    EXPECT_COLORE(L(0).ForeColor(), 0x000000u);
     EXPECT_EQ(L(0).Caption(), QStringLiteral("prima 0"));
     EXPECT_EQ(L(2).Caption(), QStringLiteral("prima 2"));
     EXPECT_EQ(L(5).Caption(), QString());  // emptied and not captioned again
-    EXPECT_EQ(L(5).ForeColor(), 0xFFFFFFu);
+    EXPECT_COLORE(L(5).ForeColor(), 0xFFFFFFu);
     EXPECT_EQ(Text1.Text(), QStringLiteral("testo precedente"));
 }
 
@@ -95,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Tabella, LingueEstranee,
 
 TEST_F(Sovrapposizione, QuelloCheLaCartaNonImpostaRestaComeEra) {
     contenuti::applicaContenuto(prova, etichetteOverlay, Text1, "inglese");
-    EXPECT_EQ(L(1).ForeColor(), 0x123456u);  // placed, not coloured
+    EXPECT_COLORE(L(1).ForeColor(), 0x123456u);  // placed, not coloured
     EXPECT_EQ(L(2).Top(), 200);              // coloured, not placed
     EXPECT_EQ(L(2).Left(), 100);
-    EXPECT_EQ(L(2).ForeColor(), 0xFF0000u);
+    EXPECT_COLORE(L(2).ForeColor(), 0xFF0000u);
     EXPECT_EQ(L(7).Top(), 200);              // not named at all: only emptied
-    EXPECT_EQ(L(7).ForeColor(), 0x123456u);
+    EXPECT_COLORE(L(7).ForeColor(), 0x123456u);
 }
 
 TEST_F(Sovrapposizione, SenzaNNessunaEtichettaVieneSvuotata) {

@@ -7,6 +7,7 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -209,8 +210,8 @@ TEST(Bc1512a652Scambio, IsraeleEGerusalemmeSiScambianoTra35E36) {
     ASSERT_TRUE(israele35 && gerusalemme35 && gerusalemme36 && israele36);
     EXPECT_TRUE(stesseDidascalie(israele35->didascalia, israele36->didascalia));
     EXPECT_TRUE(stesseDidascalie(gerusalemme35->didascalia, gerusalemme36->didascalia));
-    EXPECT_EQ(israele35->ForeColor, israele36->ForeColor);
-    EXPECT_EQ(gerusalemme35->ForeColor, gerusalemme36->ForeColor);
+    EXPECT_COLORE(israele35->ForeColor, israele36->ForeColor);
+    EXPECT_COLORE(gerusalemme35->ForeColor, gerusalemme36->ForeColor);
     EXPECT_TRUE(stessaPosizione(israele35->posizione, gerusalemme36->posizione));
     EXPECT_TRUE(stessaPosizione(gerusalemme35->posizione, israele36->posizione));
 }

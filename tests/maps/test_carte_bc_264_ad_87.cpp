@@ -9,6 +9,7 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST(Bc264Ad87Seleucidi, DueEtichetteInOrdineDiLettura) {
         ASSERT_TRUE(sopra && sotto);
         EXPECT_EQ(sopra->posizione->Top, sotto->posizione->Top - 240);
         EXPECT_EQ(sopra->posizione->Left, sotto->posizione->Left - 90);
-        EXPECT_EQ(sopra->ForeColor, sotto->ForeColor);
+        EXPECT_COLORE(sopra->ForeColor, sotto->ForeColor);
         for (int l = 0; l < NumeroLingue; ++l) {
             EXPECT_EQ(std::string_view(sopra->didascalia[l]), attese[l][0]);
             EXPECT_EQ(std::string_view(sotto->didascalia[l]), attese[l][1]);

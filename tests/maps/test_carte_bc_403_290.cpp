@@ -11,6 +11,7 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST(Bc403a290Atlantico, SoloLoSpagnoloCambiaTra58E59) {
     ASSERT_TRUE(a && b);
     for (int l = 0; l < NumeroLingue; ++l) {
         const bool uguali = std::string_view(a->didascalia[l]) == std::string_view(b->didascalia[l]);
-        EXPECT_EQ(uguali, l != Spagnolo) << "lingua " << l;
+        EXPECT_EQ(uguali, l != Spagnolo) << prova::nomeLingua(l);
     }
 }
 
@@ -186,14 +187,15 @@ TEST(Bc403a290Colori, QuattroColoriEAcqueBluScuro) {
         for (const EtichettaCarta& e : c->etichette) {
             ASSERT_TRUE(e.ForeColor.has_value());
             EXPECT_NE(std::find(std::begin(ammessi), std::end(ammessi), *e.ForeColor), std::end(ammessi))
+                << prova::comeColore(*e.ForeColor) << " at label "
                 << e.indice;
             if (c != &ac403 && e.indice <= 8) {
-                EXPECT_EQ(*e.ForeColor, 0xC00000u) << e.indice;
+                EXPECT_COLORE(*e.ForeColor, 0xC00000u) << e.indice;
             }
         }
     }
     for (const ContenutoCarta* c : {&ac338, &ac333, &ac332, &ac331, &ac329, &ac326})
-        EXPECT_EQ(voce(*c, 9)->ForeColor, std::optional<std::uint32_t>(0xC00000));
+        EXPECT_COLORE(voce(*c, 9)->ForeColor, std::optional<std::uint32_t>(0xC00000));
     std::vector<int> blu;
     for (const EtichettaCarta& e : ac403.etichette)
         if (e.ForeColor == std::optional<std::uint32_t>(0xFF0000)) blu.push_back(e.indice);

@@ -11,6 +11,7 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST(Bc5000a1550MariEFiumi, StessoStratoSulleCarteDelVicinoOriente) {
             ASSERT_NE(e, nullptr);
             ASSERT_NE(r, nullptr);
             ASSERT_TRUE(e->ForeColor.has_value());
-            EXPECT_EQ(*e->ForeColor, 0xFF0000u) << "label " << i << " must be blue";
+            EXPECT_COLORE(*e->ForeColor, 0xFF0000u) << "label " << i << " must be blue";
             for (int l = 0; l < NumeroLingue; ++l)
                 EXPECT_STREQ(e->didascalia[l], r->didascalia[l]) << "label " << i;
         }

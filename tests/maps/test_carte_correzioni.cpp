@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "maps/TutteLeCarte.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using namespace contenuti;
 
@@ -22,7 +25,6 @@ struct Correzione {
     const char* sbagliato;
 };
 
-void PrintTo(const Correzione& c, std::ostream* os) { *os << c.nome; }
 
 const Correzione correzioni[] = {
     // The first capital of united Egypt was Thinis; Tanis rose in the Delta much later.
@@ -190,7 +192,6 @@ struct StessoFatto {
     std::array<const char*, NumeroLingue> sbagliato;
 };
 
-void PrintTo(const StessoFatto& f, std::ostream* os) { *os << f.nome; }
 
 const StessoFatto stessiFatti[] = {
     // The last Maurya fell in 185 BC.
@@ -215,8 +216,8 @@ TEST_P(StessoFattoInOgniLingua, LeQuattroLingueDiconoLoStesso) {
     const StessoFatto& f = GetParam();
     for (int l = 0; l < NumeroLingue; ++l) {
         const std::string_view d = f.carta->descrizione[l];
-        EXPECT_NE(d.find(f.giusto[l]), std::string_view::npos) << "language " << l << " lacks \"" << f.giusto[l] << "\"";
-        EXPECT_EQ(d.find(f.sbagliato[l]), std::string_view::npos) << "language " << l << " still holds \"" << f.sbagliato[l] << "\"";
+        EXPECT_NE(d.find(f.giusto[l]), std::string_view::npos) << prova::nomeLingua(l) << " lacks \"" << f.giusto[l] << "\"";
+        EXPECT_EQ(d.find(f.sbagliato[l]), std::string_view::npos) << prova::nomeLingua(l) << " still holds \"" << f.sbagliato[l] << "\"";
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(Europe1400a1700Testi, NessunaCartaRipeteUnAltroTesto) {
         std::vector<std::string_view> testi;
         for (const ContenutoCarta* c : carteEuropa) testi.emplace_back(c->descrizione[l]);
         std::sort(testi.begin(), testi.end());
-        EXPECT_EQ(std::adjacent_find(testi.begin(), testi.end()), testi.end()) << "lingua " << l;
+        EXPECT_EQ(std::adjacent_find(testi.begin(), testi.end()), testi.end()) << prova::nomeLingua(l);
     }
 }
 

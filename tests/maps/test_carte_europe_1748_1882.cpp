@@ -9,6 +9,7 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(Europe1748a1882DueRighe, RegnoDiSardegnaSopraIlNome) {
     ASSERT_TRUE(titolo && nome && titolo->posizione && nome->posizione);
     EXPECT_EQ(titolo->posizione->Left, nome->posizione->Left);
     EXPECT_EQ(nome->posizione->Top - titolo->posizione->Top, 120);
-    EXPECT_EQ(titolo->ForeColor, nome->ForeColor);
+    EXPECT_COLORE(titolo->ForeColor, nome->ForeColor);
 }
 
 }  // namespace

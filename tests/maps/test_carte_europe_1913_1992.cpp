@@ -11,8 +11,11 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using namespace contenuti;
 using namespace verifica;
@@ -183,7 +186,6 @@ const CoppiaDiPannelli coppieDiPannelli[] = {
     {"Suez", 24, 25, 4440, 40},      {"Amman", 26, 27, 4440, 0},    {"Damasco", 28, 29, 4440, 0},
 };
 
-void PrintTo(const CoppiaDiPannelli& p, std::ostream* os) { *os << p.nome; }
 
 class Pannelli1967 : public ::testing::TestWithParam<CoppiaDiPannelli> {};
 
@@ -193,8 +195,8 @@ TEST_P(Pannelli1967, StessoNomeNeiDuePannelli) {
     const EtichettaCarta* d = voce(dc1967, p.destra);
     ASSERT_NE(s, nullptr);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(s->ForeColor, d->ForeColor);
-    for (int l = 0; l < NumeroLingue; ++l) EXPECT_STREQ(s->didascalia[l], d->didascalia[l]) << "language " << l;
+    EXPECT_COLORE(s->ForeColor, d->ForeColor);
+    for (int l = 0; l < NumeroLingue; ++l) EXPECT_STREQ(s->didascalia[l], d->didascalia[l]) << prova::nomeLingua(l);
     ASSERT_TRUE(s->posizione && d->posizione);
     EXPECT_EQ(d->posizione->Left - s->posizione->Left, p.aDestraDi);
     EXPECT_EQ(d->posizione->Top - s->posizione->Top, p.piuInBassoDi);

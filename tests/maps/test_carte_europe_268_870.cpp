@@ -10,6 +10,7 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -315,7 +316,7 @@ TEST(Europe268a870Condivise, RomaSempreUguale) {
         ASSERT_TRUE(e->posizione && e->ForeColor);
         EXPECT_EQ(e->posizione->Top, 4200);
         EXPECT_EQ(e->posizione->Left, 6180);
-        EXPECT_EQ(*e->ForeColor, 0x000000u);
+        EXPECT_COLORE(*e->ForeColor, 0x000000u);
         EXPECT_STREQ(e->didascalia[Italiano], "Roma") << "map " << c.numero;
         EXPECT_STREQ(e->didascalia[Inglese], "Rome") << "map " << c.numero;
     }
@@ -327,7 +328,7 @@ TEST(Europe268a870Condivise, CittaConIlPuntoSonoNere) {
         for (const auto& e : c.carta->etichette)
             if (e.didascalia[Inglese][0] == 'o') {
                 ASSERT_TRUE(e.ForeColor.has_value());
-                EXPECT_EQ(*e.ForeColor, 0x000000u) << "map " << c.numero << " label " << e.indice;
+                EXPECT_COLORE(*e.ForeColor, 0x000000u) << "map " << c.numero << " label " << e.indice;
                 for (const char* d : e.didascalia) EXPECT_EQ(d[0], 'o') << "map " << c.numero << " label " << e.indice;
             }
 }

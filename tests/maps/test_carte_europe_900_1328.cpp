@@ -15,8 +15,11 @@
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/TabelleContenuto.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using namespace contenuti;
 using namespace verifica;
@@ -233,13 +236,13 @@ TEST(Europe900a1328Colori, SeiColoriNelleQuantitaAttese) {
 TEST(Europe900a1328Colori, BisanzioRossoEMariBluScuro) {
     for (const Membro& m : membri) {
         SCOPED_TRACE(m.numero);
-        EXPECT_EQ(voce(*m.carta, 15)->ForeColor, std::optional<std::uint32_t>(rosso));
+        EXPECT_COLORE(voce(*m.carta, 15)->ForeColor, std::optional<std::uint32_t>(rosso));
         for (int i = 0; i <= 3; ++i) {
             // Mediterranean 0 and Black Sea 1 to map 112, Atlantic 2 to map 113,
             // Caspian 3 to map 109.
             const bool mare = (i <= 1 && m.numero <= 112) || (i == 2 && m.numero <= 113) ||
                               (i == 3 && m.numero <= 109);
-            EXPECT_EQ(voce(*m.carta, i)->ForeColor == bluScuro, mare) << "label " << i;
+            EXPECT_COLORE(voce(*m.carta, i)->ForeColor == bluScuro, mare) << "label " << i;
         }
     }
 }
@@ -255,7 +258,6 @@ struct RigaCoppia {
     std::array<const char*, NumeroLingue> primaParola, secondaParola;
 };
 
-void PrintTo(const RigaCoppia& r, std::ostream* os) { *os << r.nome; }
 
 const std::array<const char*, NumeroLingue> principati{"Principati", "Principautés", "Estados", "Russian"};
 const std::array<const char*, NumeroLingue> russi{"Russi", "Russes", "Rusos", "Principalities"};
@@ -282,11 +284,11 @@ TEST_P(Coppie, SopraLaPrimaParolaSottoLaSeconda) {
     ASSERT_TRUE(a && b && a->posizione && b->posizione);
     EXPECT_LT(a->posizione->Top, b->posizione->Top);
     EXPECT_LE(b->posizione->Top - a->posizione->Top, 480);
-    EXPECT_EQ(a->ForeColor, std::optional<std::uint32_t>(r.colore));
-    EXPECT_EQ(b->ForeColor, std::optional<std::uint32_t>(r.colore));
+    EXPECT_COLORE(a->ForeColor, std::optional<std::uint32_t>(r.colore));
+    EXPECT_COLORE(b->ForeColor, std::optional<std::uint32_t>(r.colore));
     for (int l = 0; l < NumeroLingue; ++l) {
-        EXPECT_STREQ(a->didascalia[l], r.primaParola[l]) << "lingua " << l;
-        EXPECT_STREQ(b->didascalia[l], r.secondaParola[l]) << "lingua " << l;
+        EXPECT_STREQ(a->didascalia[l], r.primaParola[l]) << prova::nomeLingua(l);
+        EXPECT_STREQ(b->didascalia[l], r.secondaParola[l]) << prova::nomeLingua(l);
     }
 }
 

@@ -12,8 +12,11 @@
 
 #include "maps/TutteLeCarte.h"
 #include "tests/maps/VerificaContenuto.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 using namespace contenuti;
 
@@ -34,7 +37,6 @@ struct Frammento {
     Dove dove;
 };
 
-void PrintTo(const Frammento& f, std::ostream* os) { *os << f.nome; }
 
 // Map 70 in Italian stays out: its opening is "221 a.C.", as the map shows it,
 // although the chronology's note speaks of a map text beginning "221 B.C.".

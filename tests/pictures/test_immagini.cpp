@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+#include "tests/support/Righe.h"
 
 #ifndef CARTAVIVA_DATI
 #define CARTAVIVA_DATI "."
@@ -17,14 +18,14 @@
 
 namespace {
 
+using prova::PrintTo;
+
 struct Immagine {
     const char* nome;      // test row name
     const char* percorso;  // relative to the data folder
     int larghezza;
     int altezza;
 };
-
-std::ostream& operator<<(std::ostream& os, const Immagine& i) { return os << i.percorso; }
 
 // Main pictures of the 168 catalogue entries (shared pictures once), the
 // insets, the two pictures only the animation uses, one thumbnail per main

@@ -15,6 +15,7 @@
 #include "music/FMMediaVel.h"
 #include "tests/print/FinestraStampa.h"
 #include "toolkit/Twips.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(Riempimento, CopiaOgniEtichettaSpostataASinistraEIlTesto) {
         EXPECT_EQ(l.Caption(), QString::fromUtf8(c.didascalia));
         EXPECT_EQ(l.Top(), c.top);
         EXPECT_EQ(l.Left(), spostata(c.left));
-        EXPECT_EQ(l.ForeColor(), c.colore);
+        EXPECT_COLORE(l.ForeColor(), c.colore);
         EXPECT_TRUE(l.Visible());
     }
     EXPECT_EQ(etichetta(s, 5).Left(), -1961.538452f);  // not -1961.538574, the single-precision shift
@@ -86,7 +87,7 @@ TEST_F(Riempimento, CopiaOgniEtichettaSpostataASinistraEIlTesto) {
         EXPECT_EQ(a.Caption(), da.Caption());
         EXPECT_EQ(a.Top(), da.Top());
         EXPECT_EQ(a.Left(), spostata(da.Left()));
-        EXPECT_EQ(a.ForeColor(), da.ForeColor());
+        EXPECT_COLORE(a.ForeColor(), da.ForeColor());
         EXPECT_EQ(a.FontName(), QStringLiteral("Arial"));
         EXPECT_EQ(a.FontSize(), 7.0f);
         EXPECT_EQ(a.BackStyle(), forma::vbTransparent);
@@ -158,7 +159,7 @@ TEST_F(Riempimento, LaFinestraAppareBiancaConIlFuocoSuEsci) {
     etichetta(t, 30).setLeft(static_cast<float>(5000 + 3720 / 1.3));
     Stampavel& s = riempi(t);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
-    EXPECT_EQ(s.BackColor(), 0xFFFFFFu);
+    EXPECT_COLORE(s.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(s.Caption(), QStringLiteral("Form1"));
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(s.isFullScreen());
@@ -168,7 +169,7 @@ TEST_F(Riempimento, LaFinestraAppareBiancaConIlFuocoSuEsci) {
     // The description is a fixed box on its light grey.
     EXPECT_EQ(s.Labtesto.Width(), 10095);
     EXPECT_EQ(s.Labtesto.Height(), 1335);
-    EXPECT_EQ(s.Labtesto.BackColor(), 0xE0E0E0u);
+    EXPECT_COLORE(s.Labtesto.BackColor(), 0xE0E0E0u);
     // The description lies over the labels.
     EXPECT_EQ(s.childAt(forma::pixel(5030), forma::pixel(7530)), &s.Labtesto);
 }

@@ -9,8 +9,11 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/HScrollBar.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 class BarraOrizzontale : public ::testing::Test {
 protected:

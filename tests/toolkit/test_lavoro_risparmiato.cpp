@@ -22,6 +22,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/ProssimoFotogramma.h"
 #include "toolkit/TextBox.h"
+#include "tests/support/Righe.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(FigureTenute, LaStessaFiguraFinCheIlFileNonCambia) {
     prova::CartellaDiLavoro cartella;
     cartella.figura(QStringLiteral("atlante/inserto.jpg"), 8, 6, 0xFF112233);
     const forma::Picture prima = forma::CaricaFigura(QStringLiteral("atlante\\inserto.jpg"));
-    ASSERT_EQ(colore(prima), 0xFF112233u);
+    ASSERT_COLORE(colore(prima), 0xFF112233u);
     EXPECT_EQ(forma::CaricaFigura(QStringLiteral("atlante\\inserto.jpg")), prima) << "decoded once";
     EXPECT_EQ(prima->origine, QStringLiteral("atlante\\inserto.jpg"));
 
@@ -41,7 +42,7 @@ TEST(FigureTenute, LaStessaFiguraFinCheIlFileNonCambia) {
     cartella.figura(QStringLiteral("atlante/inserto.jpg"), 9, 6, 0xFF445566);
     const forma::Picture dopo = forma::CaricaFigura(QStringLiteral("atlante\\inserto.jpg"));
     EXPECT_NE(dopo, prima);
-    EXPECT_EQ(colore(dopo), 0xFF445566u);
+    EXPECT_COLORE(colore(dopo), 0xFF445566u);
     EXPECT_EQ(dopo->immagine.width(), 9);
 
     // Gone: the empty picture, and not kept for when the file comes back.
@@ -50,7 +51,7 @@ TEST(FigureTenute, LaStessaFiguraFinCheIlFileNonCambia) {
     EXPECT_TRUE(forma::CaricaFigura(QStringLiteral("atlante\\inserto.jpg"))->immagine.isNull());
     ::testing::internal::GetCapturedStderr();
     cartella.figura(QStringLiteral("atlante/inserto.jpg"), 8, 6, 0xFF778899);
-    EXPECT_EQ(colore(forma::CaricaFigura(QStringLiteral("atlante\\inserto.jpg"))), 0xFF778899u);
+    EXPECT_COLORE(colore(forma::CaricaFigura(QStringLiteral("atlante\\inserto.jpg"))), 0xFF778899u);
     forma::DimenticaFigure();
 }
 
@@ -62,7 +63,7 @@ TEST(FigureTenute, PreparataPrimaEPoiConsegnataSenzaRileggere) {
     // Prepared, the picture is read once; the same object then comes back.
     const forma::Picture a = forma::CaricaFigura(QStringLiteral("atlante\\vicina.gif"));
     EXPECT_EQ(forma::CaricaFigura(QStringLiteral("atlante\\vicina.gif")), a);
-    EXPECT_EQ(colore(a), 0xFF010203u);
+    EXPECT_COLORE(colore(a), 0xFF010203u);
     // A missing file is left for the draw that needs it: nothing said now.
     ::testing::internal::CaptureStderr();
     forma::PreparaFigura(QStringLiteral("atlante\\manca.gif"));

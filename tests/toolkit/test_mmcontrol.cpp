@@ -25,10 +25,13 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/Righe.h"
 
 using forma::MMControl;
 
 namespace {
+
+using prova::PrintTo;
 
 constexpr double VelocitaProve = 20.0;
 
@@ -604,8 +607,6 @@ struct SoundFontGuasto {
     const char* nome;
     QByteArray (*contenuto)();
 };
-
-std::ostream& operator<<(std::ostream& os, const SoundFontGuasto& c) { return os << c.nome; }
 
 class SoundFontIlleggibile : public MMControlTest, public ::testing::WithParamInterface<SoundFontGuasto> {
 protected:

@@ -26,8 +26,11 @@
 #include "toolkit/Shape.h"
 #include "toolkit/TextBox.h"
 #include "toolkit/Twips.h"
+#include "tests/support/Righe.h"
 
 namespace {
+
+using prova::PrintTo;
 
 struct CasoTwips {
     const char* nome;
@@ -119,8 +122,6 @@ struct FileGuasto {
     const char* causa;                                // in the line on stderr
     bool vuota;                                       // the picture comes out empty
 };
-
-std::ostream& operator<<(std::ostream& os, const FileGuasto& f) { return os << f.nome; }
 
 class FiguraGuasta : public ::testing::TestWithParam<FileGuasto> {};
 
