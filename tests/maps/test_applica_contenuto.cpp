@@ -115,6 +115,19 @@ TEST_F(Sovrapposizione, SenzaNNessunaEtichettaVieneSvuotata) {
     EXPECT_EQ(Text1.Text(), QStringLiteral("testo precedente"));
 }
 
+// A clearing count of 0 empties every label, the first included, before the
+// map captions its own: 0 is a count like any other, not "no clearing".
+TEST_F(Sovrapposizione, DaZeroSvuotaOgniEtichetta) {
+    const contenuti::ContenutoCarta daZero{etichette, 0, {"D", "D", "D", "D"}};
+    contenuti::applicaContenuto(daZero, etichetteOverlay, Text1, "inglese");
+    EXPECT_EQ(L(0).Caption(), QStringLiteral("zero-en"));
+    EXPECT_EQ(L(1).Caption(), QStringLiteral("uno-en"));
+    for (int i : {3, 4, 6, 20, 35}) EXPECT_EQ(L(i).Caption(), QString()) << i;
+    // a language that gives label 2 no caption leaves it empty, not as it was
+    contenuti::applicaContenuto(daZero, etichetteOverlay, Text1, "francese");
+    EXPECT_EQ(L(2).Caption(), QString());
+}
+
 TEST_F(Sovrapposizione, DueVolteDiSeguitoStessoRisultato) {
     contenuti::applicaContenuto(prova, etichetteOverlay, Text1, "spagnolo");
     std::vector<std::tuple<QString, float, float, forma::Colore>> prima;
