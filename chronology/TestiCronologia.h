@@ -72,7 +72,7 @@ std::span<const Modifica> Modifiche();
 // The edits of one text, in the order they apply (empty for most texts).
 std::span<const Modifica> ModificheDi(int carta, Lingua lingua);
 
-// The text of map `carta` (1..168) in `lingua`, from the map's description
+// The text of map `carta` (1..NumeroCarte) in `lingua`, from the map's description
 // (nullptr while that map has no content: the empty text). Where the
 // description lacks the fragment of one of its edits, the text is the
 // description as it stands, and one line on stderr says so, once per text.

@@ -1,6 +1,6 @@
 #include "credits/Collaborvel.h"
 
-#include "credits/ManiPuntate.h"
+#include "toolkit/Cursori.h"
 #include "music/FMMediaVel.h"
 #include "toolkit/Processo.h"
 #include "toolkit/Registro.h"
@@ -64,11 +64,11 @@ void Collaborvel::progetta() {
 
     etichetta(Labesci, 360, 7920, 5535, 495, 0xC00000);
     pulsante(Labesci, QStringLiteral("Exit  Uscita  Sortie   Salida"), 0xFF8080, 0xC00000, 18);
-    Labesci.setCursor(collaboratori::CursoreManoDestra());
+    Labesci.setCursor(forma::CursoreMano(forma::Verso::Destra));
 
     etichetta(Labtorna, 6000, 7920, 5775, 495, 0xFF0000);
     pulsante(Labtorna, QStringLiteral("Back  Ritorna  Retourner  Volver"), 0xC0C0FF, 0xFF0000, 18);
-    Labtorna.setCursor(collaboratori::CursoreManoSinistra());
+    Labtorna.setCursor(forma::CursoreMano(forma::Verso::Sinistra));
 
     etichetta(Label8, 240, 960, 135, 6615, ColoreAreaApplicazioni);
     etichetta(Label9, 4320, 960, 135, 6615, 0x404040);

@@ -21,9 +21,10 @@ struct FasciaTempo {
     }
 };
 
-// BC table: maps 1..81, looked up with 3500 - posizione.
+// BC table: maps 1..UltimaCartaaC, looked up with 3500 - posizione.
 extern const std::span<const FasciaTempo> FasceaC;
-// AD table: maps 82..167, looked up with posizione itself.
+// AD table: maps UltimaCartaaC + 1 to the one before the last, looked up with
+// posizione itself.
 extern const std::span<const FasciaTempo> FascedC;
 
 // The last value of map 93's row. A real pointer gives positions in steps of

@@ -30,7 +30,8 @@ public:
     void Form_Load() override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
-    // Dispatchers: draw map `numcarta`, BC (1..81) and AD (82..168).
+    // Dispatchers: draw map `numcarta`, BC (1..UltimaCartaaC) and AD (the rest,
+    // to NumeroCarte).
     void CArte();
     void carte2();
     // Draws map `numcarta` through the dispatcher that owns it.

@@ -26,6 +26,8 @@ using ::NumeroEtichette;
 // "none" for the first index to empty: the map captions every label itself.
 inline constexpr int NessunaPulizia = -1;
 
+// Top before Left, as the old forms wrote a label's place in the map tables;
+// every control's Move and setters take (left, top), so read the fields by name.
 struct Posizione {
     int Top;
     int Left;

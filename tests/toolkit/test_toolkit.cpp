@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "tests/support/CartellaDiLavoro.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/CommandButton.h"
+#include "toolkit/Cursori.h"
 #include "toolkit/Form.h"
 #include "toolkit/Image.h"
 #include "toolkit/Label.h"
@@ -49,6 +52,39 @@ INSTANTIATE_TEST_SUITE_P(Tabella, Twips,
                                            CasoTwips{"frazione", 3720.0f - 3720.0f / 1.3f, 57},
                                            CasoTwips{"negativo", -15, -1}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// One hand for every window: each direction is a flat 16-colour icon whose hot
+// spot is the finger tip, the opaque pixel farthest in the direction it points.
+TEST(Cursori, LaManoPuntaConLaPuntaDelDito) {
+    struct Caso {
+        const char* nome;
+        forma::Verso verso;
+        int dx, dy;
+    };
+    for (const Caso& k : {Caso{"su", forma::Verso::Su, 0, -1}, Caso{"destra", forma::Verso::Destra, 1, 0},
+                          Caso{"sinistra", forma::Verso::Sinistra, -1, 0}}) {
+        const QCursor c = forma::CursoreMano(k.verso);
+        const QImage img = c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(32, 32)) << k.nome;
+        QSet<QRgb> colori;
+        int migliore = -1000;
+        QPoint punta;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                colori.insert(img.pixel(x, y));
+                if (qAlpha(img.pixel(x, y)) == 0) continue;
+                const int quanto = x * k.dx + y * k.dy;
+                if (quanto > migliore) {
+                    migliore = quanto;
+                    punta = QPoint(x, y);
+                }
+            }
+        EXPECT_LE(colori.size(), 16) << k.nome;
+        EXPECT_LE((c.hotSpot() - punta).manhattanLength(), 3) << k.nome << ": hot spot " << c.hotSpot().x() << ","
+                                                               << c.hotSpot().y() << ", tip " << punta.x() << ","
+                                                               << punta.y();
+    }
+}
 
 TEST(Colori, SonoInOrdineBluVerdeRosso) {
     EXPECT_EQ(forma::qcolore(0x0000FF), QColor(255, 0, 0));
