@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "tests/support/FinestraPrincipale.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Twips.h"
+#include "tests/support/BarraDiScorrimento.h"
 #include "tests/support/Righe.h"
 
 namespace {
@@ -68,17 +68,7 @@ protected:
     // A part of the speed bar (arrow, track, thumb), in the window's pixels.
     static QRect parteBarra(mapanimVel& a, QStyle::SubControl sc) {
         QScrollBar& b = *a.HScroll1.findChild<QScrollBar*>();
-        QStyleOptionSlider o;
-        o.initFrom(&b);
-        o.subControls = QStyle::SC_All;
-        o.orientation = Qt::Horizontal;
-        o.minimum = b.minimum();
-        o.maximum = b.maximum();
-        o.sliderPosition = b.sliderPosition();
-        o.sliderValue = b.value();
-        o.singleStep = b.singleStep();
-        o.pageStep = b.pageStep();
-        const QRect r = b.style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, &b);
+        const QRect r = prova::parteDellaBarra(b, sc);
         return r.translated(b.mapTo(&a, QPoint(0, 0)));
     }
     static void clicBarra(mapanimVel& a, QStyle::SubControl sc, int volte = 1) {

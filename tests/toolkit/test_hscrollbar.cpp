@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "toolkit/Form.h"
 #include "toolkit/HScrollBar.h"
+#include "tests/support/BarraDiScorrimento.h"
 #include "tests/support/Righe.h"
 
 namespace {
@@ -34,21 +34,7 @@ protected:
 
     // The rectangle of a part of the bar (arrows, track halves, thumb) as the
     // bar's style lays it out for the current value.
-    QRect parte(QStyle::SubControl sc) {
-        QScrollBar& b = dentro();
-        QStyleOptionSlider o;
-        o.initFrom(&b);
-        o.subControls = QStyle::SC_All;
-        o.orientation = Qt::Horizontal;
-        o.minimum = b.minimum();
-        o.maximum = b.maximum();
-        o.sliderPosition = b.sliderPosition();
-        o.sliderValue = b.value();
-        o.singleStep = b.singleStep();
-        o.pageStep = b.pageStep();
-        o.upsideDown = false;
-        return b.style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, &b);
-    }
+    QRect parte(QStyle::SubControl sc) { return prova::parteDellaBarra(dentro(), sc); }
 
     void clic(QStyle::SubControl sc) { QTest::mouseClick(&dentro(), Qt::LeftButton, {}, parte(sc).center()); }
 
