@@ -7,6 +7,7 @@
 #include "app/Principale.h"
 #include "main_window/CatalogoCarte.h"
 #include "main_window/FasceTempo.h"
+#include "main_window/PostoCarta.h"
 #include "maps/ContenutoCarta.h"
 #include "music/FMMediaVel.h"
 #include "toolkit/Casuale.h"
@@ -223,7 +224,7 @@ void Tavolavel::progetta() {
 
     Image2.Move(120, 2280, 3495, 3060);
     Image2.setRiquadro(forma::misure::Inserto);
-    Image1.Move(3720, 240, 7815, 5055);
+    Image1.Move(SinistraCarta, AltoCarta, 7815, 5055);
     Image1.setRiquadro(forma::misure::Carta);
     Image5.Move(360, 6960, 1275, 855);
     Image5.setRiquadro(forma::misure::Collegamenti);

@@ -26,11 +26,13 @@
 
 #include "app/ModtavolaVel.h"
 #include "main_window/CatalogoCarte.h"
+#include "main_window/PostoCarta.h"
 #include "main_window/Tavolavel.h"
 #include "toolkit/Colori.h"
 #include "toolkit/MMControl.h"
 #include "toolkit/Processo.h"
 #include "toolkit/Registro.h"
+#include "toolkit/Twips.h"
 
 #ifndef CARTAVIVA_DATI
 #define CARTAVIVA_DATI "."
@@ -38,9 +40,9 @@
 
 namespace {
 
-// Where the map picture stands in the main window (twips), and the height of
-// a caption box in pixels.
-constexpr double kImgLeft = 3720, kImgTop = 240, kTwip = 15;
+// Where the map picture stands in the main window (twips), as the window
+// places it, and the height of a caption box in pixels.
+constexpr double kImgLeft = SinistraCarta, kImgTop = AltoCarta, kTwip = forma::TwipsPerPixel;
 constexpr int kAltezzaDidascalia = 11;
 constexpr double kSoglia = 3.0;
 constexpr double kQuota = 0.95;

@@ -33,8 +33,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import territori  # noqa: E402
 
-TWIP = 15
-IMG_X, IMG_Y = 3720 // TWIP, 240 // TWIP  # the map picture in the main window, pixels
+# the map picture in the main window, pixels, and the twips of a pixel: from
+# the overlay-dump lines (their frame), set in main
+TWIP = IMG_X = IMG_Y = None
 ALTEZZA = 12  # a 7 pt Arial caption's height on screen
 SOGLIA, QUOTA = 3.0, 0.95
 # the main window's controls, in pixels: Previous, Next and the four flags
@@ -143,6 +144,7 @@ def misura_etichetta(schermo, foto, etichetta):
 
 
 def main():
+    global TWIP, IMG_X, IMG_Y
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--programma", default="build/app/cartaviva")
     ap.add_argument("--sovrapposizioni", required=True, help="overlay-dump output (JSON lines)")
@@ -159,6 +161,10 @@ def main():
         if riga.strip():
             d = json.loads(riga)
             per_carta[(d["numcarta"], d["lingua"])] = d
+            if TWIP is None:
+                territori.imposta_cornice(d)
+                TWIP = territori.TWIP
+                IMG_X, IMG_Y = round(territori.IMG_LEFT / TWIP), round(territori.IMG_TOP / TWIP)
     foto_di, cache = {}, {}
     for (n, lingua), d in per_carta.items():
         percorso = d["picture"].replace("\\", "/")

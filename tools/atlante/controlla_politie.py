@@ -39,20 +39,9 @@ PANNELLI = {"israele4.gif": ("1", "2")}
 
 
 def righe(percorso, colonne):
-    """(line number, fields) of a tab-separated table, comments skipped."""
-    out = []
-    with open(percorso, encoding="utf-8") as f:
-        for n, riga in enumerate(f, 1):
-            riga = riga.rstrip("\n").rstrip("\r")
-            if not riga.strip() or riga.startswith("#"):
-                continue
-            campi = riga.split("\t")
-            if len(campi) < colonne:
-                campi += [""] * (colonne - len(campi))
-                out.append((n, campi, "%d columns expected" % colonne))
-            else:
-                out.append((n, campi, None))
-    return out
+    """(line number, fields, fault or None) of a table: the generator's own
+    reader, its faults reported here rather than raised."""
+    return territori.righe_tsv(percorso, colonne)
 
 
 def leggi_json(percorso):

@@ -34,8 +34,8 @@ import territori  # noqa: E402
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 
-# Where the map picture stands in the main window, in twips, and its size in pixels.
-IMG_LEFT, IMG_TOP, TWIP = 3720, 240, 15
+# The map picture's size in pixels (where it stands in the main window comes
+# with the catalogue: territori.IMG_LEFT, IMG_TOP, TWIP).
 W, H = 521, 337
 # A map picture grows to the right, up to this width, where its labels run
 # past its designed width (in any language): the picture control takes the
@@ -128,17 +128,6 @@ def normalizza(nome):
 
 # --- data -----------------------------------------------------------------
 
-def leggi_tsv(nome):
-    righe = []
-    with open(os.path.join(QUI, nome), encoding="utf-8") as f:
-        for riga in f:
-            riga = riga.rstrip("\n")
-            if not riga or riga.startswith("#"):
-                continue
-            righe.append(riga.split("\t"))
-    return righe
-
-
 def leggi_gazzettiere():
     """name -> list of (lon, lat, kind). A name may stand on several lines:
     peoples that moved (the Goths), or a wide sea whose label may lie in any
@@ -147,7 +136,7 @@ def leggi_gazzettiere():
     filled in every quarter degree, so that a river's label is measured to the
     nearest point of the river, wherever along it the label lies."""
     g = {}
-    for nomi, lon, lat, tipo in leggi_tsv("gazzettiere.tsv"):
+    for _, (nomi, lon, lat, tipo, *_) in territori._righe(QUI, "gazzettiere.tsv", 4):
         for nome in nomi.split("|"):
             g.setdefault(normalizza(nome), []).append((float(lon), float(lat), tipo))
     for nome, luoghi in g.items():
@@ -169,7 +158,10 @@ def leggi_carte(percorso):
         sys.exit("%s: --catalogo is needed (the output of build/tools/overlay-dump --catalogo)"
                  % os.path.basename(sys.argv[0]))
     with open(percorso, encoding="utf-8") as f:
-        return [json.loads(riga) for riga in f if riga.strip()]
+        carte = [json.loads(riga) for riga in f if riga.strip()]
+    if carte:
+        territori.imposta_cornice(carte[0])
+    return carte
 
 
 def nome_del_file(percorso):
@@ -200,8 +192,8 @@ def ancore(top, left, testo, tipo):
     the left-middle of the label or, when the name is set to its left, at the
     right-middle. Everything else (seas, rivers, regions, peoples) is centred
     on its place."""
-    x = (left - IMG_LEFT) / TWIP
-    y = (top - IMG_TOP) / TWIP + 5.0
+    x = (left - territori.IMG_LEFT) / territori.TWIP
+    y = (top - territori.IMG_TOP) / territori.TWIP + 5.0
     if re.match(r"^o[A-Z]", testo):
         return [(x + 3.0, y)]
     if tipo == "c":
@@ -640,8 +632,8 @@ def campioni_di_legenda(tav, foto, strati, etichette, w, h):
         fill = riempimento.get("legend %d" % lab)
         posti = sorted({(e[4], e[5]) for e in etichette if e[2] == lab})
         for left, top in posti:
-            x1 = math.floor((left - IMG_LEFT) / TWIP + 0.5) - STACCO_CAMPIONE
-            y0 = math.floor((top - IMG_TOP) / TWIP + 0.5) + (territori.ALTEZZA_DIDASCALIA - LATO_CAMPIONE) // 2
+            x1 = math.floor((left - territori.IMG_LEFT) / territori.TWIP + 0.5) - STACCO_CAMPIONE
+            y0 = math.floor((top - territori.IMG_TOP) / territori.TWIP + 0.5) + (territori.ALTEZZA_DIDASCALIA - LATO_CAMPIONE) // 2
             q = (x1 - LATO_CAMPIONE, y0, x1, y0 + LATO_CAMPIONE)
             coperte = sorted({i for i, b in scatole if b and i != lab and
                               q[0] < b[2] and b[0] < q[2] and q[1] < b[3] and b[1] < q[3]})
@@ -760,7 +752,7 @@ def larghezza_della_foto(etichette):
     measure takes it), up to W_MASSIMA."""
     destra = W
     for e in etichette:
-        x0 = math.floor((e[4] - IMG_LEFT) / TWIP + 0.5)
+        x0 = math.floor((e[4] - territori.IMG_LEFT) / territori.TWIP + 0.5)
         if x0 < W:
             destra = max(destra, x0 + max(1, int(e[6])) + MARGINE_DESTRO)
     return min(W_MASSIMA, destra)
@@ -1053,15 +1045,13 @@ def main():
     for d in (atl, mini, html):
         os.makedirs(d, exist_ok=True)
 
+    # each map's thumbnail as the registry names it (the chronology loads it)
     miniature_di = {}
-    for num, foto, _ in catalogo:
-        if num == 82:
-            nome = "dcvel14.gif"
-        elif num == 83:
-            nome = "dcvel87.gif"
-        else:
-            nome = foto[:-4] + "vel.gif"
-        miniature_di.setdefault(foto, set()).add(os.path.join(mini, nome))
+    for d in leggi_carte(args.catalogo):
+        foto = nome_del_file(d["picture"])
+        if not d.get("thumbnail"):
+            sys.exit("genera.py: map %d has no thumbnail in the catalogue: rebuild tools/overlay-dump" % d["numcarta"])
+        miniature_di.setdefault(foto, set()).add(os.path.join(mini, nome_del_file(d["thumbnail"])))
 
     lavori = []
     avvisi_campioni = {}

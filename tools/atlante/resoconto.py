@@ -211,8 +211,7 @@ INTESTAZIONE_DA_CORREGGERE = """\
 
 
 def _tabella(percorso):
-    with open(percorso, encoding="utf-8") as f:
-        return [r.rstrip("\n").split("\t") for r in f if r.strip() and not r.startswith("#")]
+    return [campi for _, campi, _ in territori.righe_tsv(percorso)]
 
 
 def da_correggere(cartella):

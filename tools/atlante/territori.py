@@ -108,10 +108,12 @@ def tono_di(c, tono):
 
 # --- tables --------------------------------------------------------------------
 
-def _righe(cartella, nome, colonne):
-    """Lines of a tab-separated table; a missing table is empty (the
+def righe_tsv(percorso, colonne=0):
+    """The one reader of the tab-separated tables: (line number, fields,
+    fault or None) of every line that is not blank or a comment (#). A line
+    with fewer than `colonne` fields is padded with empty ones and its fault
+    named, for the caller to raise or report. A missing table is empty (the
     per-map tables are filled in period by period)."""
-    percorso = os.path.join(cartella, nome)
     if not os.path.exists(percorso):
         return []
     righe = []
@@ -121,9 +123,21 @@ def _righe(cartella, nome, colonne):
             if not riga.strip() or riga.startswith("#"):
                 continue
             campi = riga.split("\t")
+            guasto = None
             if len(campi) < colonne:
-                raise ValueError("%s:%d: %d columns expected, %d found" % (nome, n, colonne, len(campi)))
-            righe.append((n, campi))
+                guasto = "%d columns expected, %d found" % (colonne, len(campi))
+                campi += [""] * (colonne - len(campi))
+            righe.append((n, campi, guasto))
+    return righe
+
+
+def _righe(cartella, nome, colonne):
+    """(line number, fields) of a table; a short line stops the run."""
+    righe = []
+    for n, campi, guasto in righe_tsv(os.path.join(cartella, nome), colonne):
+        if guasto:
+            raise ValueError("%s:%d: %s" % (nome, n, guasto))
+        righe.append((n, campi))
     return righe
 
 
@@ -440,6 +454,8 @@ def leggi_sovrapposizioni(percorso):
             if not riga.strip():
                 continue
             d = json.loads(riga)
+            if IMG_LEFT is None:
+                imposta_cornice(d)
             foto = d["picture"].replace("\\", "/").split("/")[-1]
             if d["lingua"] == "inglese":
                 anni[d["numcarta"]] = (d["era"], d["year"])
@@ -471,8 +487,21 @@ def contrasto(l1, l2):
     return (a + 0.05) / (b + 0.05)
 
 
-IMG_LEFT, IMG_TOP, TWIP = 3720, 240, 15
+# Where the map picture stands in the main window (twips) and the twips of a
+# pixel: the program's own figures, which every overlay-dump line carries
+# ("frame"); imposta_cornice takes them from the first line read.
+IMG_LEFT = IMG_TOP = TWIP = None
 ALTEZZA_DIDASCALIA = 11
+
+
+def imposta_cornice(d):
+    """Takes the picture's place and the twips of a pixel from an
+    overlay-dump line."""
+    global IMG_LEFT, IMG_TOP, TWIP
+    c = d.get("frame")
+    if not c:
+        raise ValueError("an overlay-dump line without its frame: rebuild tools/overlay-dump")
+    IMG_LEFT, IMG_TOP, TWIP = c["left"], c["top"], c["twips_per_pixel"]
 
 
 def scatola(left, top, larghezza, w, h):

@@ -5,7 +5,10 @@
 // it after a click on its language label and on the period button of the page.
 // With --catalogo it prints, for every map of the registry, its picture, its
 // inset and the overlay labels its content places itself, with their English
-// captions: what the picture generator (tools/atlante) fits its frames to.
+// captions, and its thumbnail: what the picture generator (tools/atlante)
+// fits its frames to and draws. Every line carries the frame: where the map
+// picture stands in the main window and the twips of a pixel, to relate the
+// labels' places to the picture.
 // Run in a working folder, with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,10 +20,12 @@
 #include "app/ModtavolaVel.h"
 #include "chronology/Cronologiavel.h"
 #include "main_window/CatalogoCarte.h"
+#include "main_window/PostoCarta.h"
 #include "main_window/Tavolavel.h"
 #include "maps/ContenutoCarta.h"
 #include "toolkit/Processo.h"
 #include "toolkit/Registro.h"
+#include "toolkit/Twips.h"
 
 namespace {
 
@@ -31,6 +36,21 @@ void scrivi(const QJsonObject& riga) {
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     std::fputc('\n', stdout);
 }
+
+QJsonObject cornice(float left, float top) {
+    QJsonObject c;
+    c.insert(QStringLiteral("left"), static_cast<double>(left));
+    c.insert(QStringLiteral("top"), static_cast<double>(top));
+    c.insert(QStringLiteral("twips_per_pixel"), static_cast<double>(forma::TwipsPerPixel));
+    return c;
+}
+
+// The thumbnail of every map, from the registry's own column.
+const char* const miniature[] = {
+#define CARTA(numero, era, anno, carta, inserto, quando, miniatura, routine) miniatura,
+#include "maps/RegistroCarte.def"
+#undef CARTA
+};
 
 void stampa(const Tavolavel& t) {
     QJsonObject riga;
@@ -54,6 +74,7 @@ void stampa(const Tavolavel& t) {
     }
     riga.insert(QStringLiteral("labels"), etichette);
     riga.insert(QStringLiteral("text"), t.Text1.Text());
+    riga.insert(QStringLiteral("frame"), cornice(t.Image1.Left(), t.Image1.Top()));
     scrivi(riga);
 }
 
@@ -86,6 +107,8 @@ void catalogo() {
         r.insert(QStringLiteral("numcarta"), s.numero);
         r.insert(QStringLiteral("picture"), QString::fromUtf8(s.fileCarta));
         r.insert(QStringLiteral("inset"), QString::fromUtf8(s.fileInserto));
+        r.insert(QStringLiteral("thumbnail"), QString::fromUtf8(miniature[s.numero - 1]));
+        r.insert(QStringLiteral("frame"), cornice(SinistraCarta, AltoCarta));
         QJsonArray etichette;
         for (const contenuti::EtichettaCarta& e : s.dati->etichette) {
             const char* didascalia = e.didascalia[contenuti::Inglese];
