@@ -165,12 +165,19 @@ void Tavolavel::progetta() {
     Labanimazioni.setBackColor(0x808080);
     Labanimazioni.setForeColor(0xFFC0C0);
     Labanimazioni.setFont(QStringLiteral("Kabel Bk BT"), 14.25f);
+    // The hint label above overlaps this one by its last pixel row, by
+    // design; the substitute face's capitals reach the top row, so the
+    // caption starts one pixel lower.
+    Labanimazioni.setDiscesa(1);
     Labanimazioni.setAlignment(vbCenter);
 
     etichetta(Label9, 750, 6405, 315, 195, vbTransparent, "A.D.");
     Label9.setForeColor(0xFFC0C0);
     Label9.setFont(QStringLiteral("MS Sans Serif"), 8.25f);
     Label9.setAutoSize(true);
+    // "Ap.JC." in the substitute face runs past x 80, under the AD timeline
+    // that stands above it: a little tighter, it ends before it.
+    Label9.setSpaziatura(90);
 
     etichetta(Label8, 750, 6000, 300, 195, vbTransparent, "B.C.");
     Label8.setForeColor(0xC0C0FF);

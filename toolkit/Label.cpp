@@ -109,8 +109,23 @@ void Label::setWidth(float w) {
     if (autoSize_ && wordWrap_) adattaDimensioni();
 }
 
+void Label::setSpaziatura(qreal percento) {
+    spaziatura_ = percento;
+    aggiornaFont();
+}
+
+void Label::setDiscesa(int pixel) {
+    discesa_ = pixel;
+    update();
+}
+
 void Label::aggiornaFont() {
     QFont f = FontPer(fontName_, fontSize_);
+    if (spaziatura_ != 100) {
+        // relative to the face's own spacing, which a substitute may set
+        const qreal propria = f.letterSpacingType() == QFont::PercentageSpacing && f.letterSpacing() > 0 ? f.letterSpacing() : 100;
+        f.setLetterSpacing(QFont::PercentageSpacing, propria * spaziatura_ / 100);
+    }
     f.setBold(font().bold());
     if (!FontCorsivoPerNome(fontName_)) f.setItalic(font().italic());
     setFont(f);
@@ -296,7 +311,7 @@ void Label::paintEvent(QPaintEvent*) {
     const qsizetype visibili = height() <= 0 ? 0 : (height() + fm.height() - 1) / std::max(1, fm.height());
     const QStringList& linee = righePer(width(), visibili);
     auto disegna = [&](QPoint scarto) {
-        int y = 0;
+        int y = discesa_;
         for (qsizetype i = 0; i < linee.size(); ++i) {
             disegnaRiga(p, QRect(0, y, width(), fm.height()).translated(scarto), i);
             y += fm.height();

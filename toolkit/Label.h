@@ -58,6 +58,12 @@ public:
         setFontBold(grassetto);
     }
     using QWidget::setFont;
+    // Fine fits of one caption to the substitute face, where its glyphs would
+    // otherwise reach under a neighbour that the design stacks above it: the
+    // letter spacing in percent of the face's own, and how many pixels lower
+    // than the label's top its lines start. Places and sizes stay designed.
+    void setSpaziatura(qreal percento);
+    void setDiscesa(int pixel);
 
     void setWidth(float w) override;
 
@@ -100,6 +106,8 @@ private:
     bool fuoriSeVuota_ = false;
     QString fontName_ = QStringLiteral("MS Sans Serif");
     float fontSize_ = 8.25f;
+    qreal spaziatura_ = 100;
+    int discesa_ = 0;
 
     // The lines last worked out, and what they were worked out for; while
     // they are not complete, where the next line starts.

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
+#include <set>
 
 #include "animation/mapanimVel.h"
 #include "chronology/Cronologiavel.h"
@@ -152,6 +155,56 @@ TEST_F(MisureCaratteri, LeDidascalieDiOgniFinestraStannoNeiLoroRiquadri) {
         verificaDidascalie(cr, testi, ("chronology, " + lingua->Caption().toStdString()).c_str());
     }
     verificaDidascalie(forma::Finestra<stampacronvel>(), {}, "chronology print page");
+}
+
+// The ink of a caption, in its window's pixels: what the label paints apart
+// from its own back colour.
+std::vector<QPoint> inchiostro(forma::Label& l) {
+    QImage img(l.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    l.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRgb fondo = forma::qcolore(l.BackColor()).rgb();
+    std::vector<QPoint> punti;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (qAlpha(p) == 0 || (l.BackStyle() == forma::vbOpaque && (p | 0xFF000000u) == (fondo | 0xFF000000u)))
+                continue;
+            punti.push_back(l.mapTo(l.window(), QPoint(x, y)));
+        }
+    return punti;
+}
+
+// Every designed caption of the main window shows whole on the screen: no
+// pixel of its ink lies under a control stacked above it that paints its
+// ground (an opaque label, a picture, a shape, a box), in any language.
+void verificaInchiostro(Tavolavel& t, const char* dove) {
+    const std::set<const QWidget*> sovrapposte(t.Label1.begin(), t.Label1.end());
+    for (forma::Label* l : t.findChildren<forma::Label*>(Qt::FindDirectChildrenOnly)) {
+        if (l->Caption().trimmed().isEmpty() || !l->isVisibleTo(&t) || sovrapposte.count(l)) continue;
+        const std::vector<QPoint> punti = inchiostro(*l);
+        const QObjectList& fratelli = t.children();
+        for (qsizetype i = fratelli.indexOf(l) + 1; i < fratelli.size(); ++i) {
+            auto* sopra = qobject_cast<QWidget*>(fratelli[i]);
+            if (!sopra || !sopra->isVisibleTo(&t) || sovrapposte.count(sopra)) continue;
+            if (auto* e = qobject_cast<forma::Label*>(sopra); e && e->BackStyle() != forma::vbOpaque) continue;
+            const QRect r = sopra->geometry();
+            int coperti = 0;
+            for (const QPoint& p : punti) coperti += r.contains(p) ? 1 : 0;
+            EXPECT_EQ(coperti, 0) << dove << ": \"" << l->Caption().toStdString() << "\" has " << coperti
+                                  << " ink pixels under " << sopra->objectName().toStdString() << " at "
+                                  << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
+    }
+}
+
+TEST_F(MisureCaratteri, NessunaDidascaliaStaSottoUnControlloSopraDiLei) {
+    Tavolavel& t = mostra();
+    verificaInchiostro(t, "start-up");
+    for (forma::Label* bandiera : {&t.LabITA, &t.LabFRA, &t.LabSPA, &t.LabING}) {
+        clic(t, *bandiera);
+        verificaInchiostro(t, ModtavolaVel::lingua.c_str());
+    }
 }
 
 }  // namespace
