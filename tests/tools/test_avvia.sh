@@ -7,14 +7,7 @@
 # Usage: test_avvia.sh <source folder>
 set -u
 SORGENTE="$1"
-BASE="$(mktemp -d)"
-trap 'rm -rf "$BASE"' EXIT
-FALLITI=0
-fallisci() {
-  echo "FAIL: $*"
-  sed 's/^/  | /' "$BASE/uscita"
-  FALLITI=$((FALLITI + 1))
-}
+. "$(dirname "$0")/esiti.sh"
 
 mkdir -p "$BASE/bin"
 cat >"$BASE/bin/cmake" <<'EOF'
@@ -95,5 +88,4 @@ avvia "$STRANA"
 INIETTATI="$(find "$BASE" -name iniettato)"
 [ -z "$INIETTATI" ] || fallisci "part of the checkout path ran as a command: $INIETTATI"
 
-[ "$FALLITI" -eq 0 ] && echo "avvia.sh: all cases pass"
-exit "$FALLITI"
+concludi "avvia.sh"

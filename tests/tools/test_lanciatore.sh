@@ -11,14 +11,7 @@ LANCIATORE="$1"
 BIN="$2"
 DATI="$3/cartaviva"
 PROGRAMMA="$4/cartaviva/cartaviva"
-BASE="$(mktemp -d)"
-trap 'rm -rf "$BASE"' EXIT
-FALLITI=0
-fallisci() {
-  echo "FAIL: $*"
-  sed 's/^/  | /' "$BASE/uscita"
-  FALLITI=$((FALLITI + 1))
-}
+. "$(dirname "$0")/esiti.sh"
 
 # A prefix with the launcher, its data folder and the stand-in, which writes
 # its working folder and its arguments into the file named by $PROVA_ESITO.
@@ -83,5 +76,4 @@ avvia "$STRANO/$BIN/cartaviva"
 [ ! -f "$BASE/esito" ] || fallisci "without its data folder the atlas started in $(sed -n 1p "$BASE/esito")"
 grep -q "data folder" "$BASE/uscita" || fallisci "without its data folder the launcher says nothing"
 
-[ "$FALLITI" -eq 0 ] && echo "launcher: all cases pass"
-exit "$FALLITI"
+concludi "launcher"
