@@ -59,11 +59,23 @@ QCursor crea(Verso verso) {
 
 }  // namespace
 
+// Each direction is drawn on its first use only: the main window, built at
+// start-up, needs only the hand pointing up.
 QCursor CursoreMano(Verso verso) {
+    switch (verso) {
+    case Verso::Destra: {
+        static const QCursor destra = crea(Verso::Destra);
+        return destra;
+    }
+    case Verso::Sinistra: {
+        static const QCursor sinistra = crea(Verso::Sinistra);
+        return sinistra;
+    }
+    case Verso::Su:
+        break;
+    }
     static const QCursor su = crea(Verso::Su);
-    static const QCursor destra = crea(Verso::Destra);
-    static const QCursor sinistra = crea(Verso::Sinistra);
-    return verso == Verso::Destra ? destra : verso == Verso::Sinistra ? sinistra : su;
+    return su;
 }
 
 QCursor CursoreCroce() { return QCursor(Qt::CrossCursor); }
